@@ -1,7 +1,7 @@
 #include "app/entry.h"
 
 #include "app/command_line.h"
-#include "app/display_geometry.h"
+#include "core/display_geometry.h"
 #include "app/monitors.h"
 #include "app/saver_app.h"
 #include "app/saver_run.h"

@@ -59,7 +59,7 @@ void loadStaticObjects()
 void loadDynamicObjects()
 {
     logWrite("Load dynamic objects...");
-    readObjectFile("dynamic.txt");
+    readObjectFile(dynamicObjects, "dynamic.txt");
     logDone();
 }
 

@@ -1,6 +1,6 @@
 #include "app/saver_run.h"
 
-#include "app/display_geometry.h"
+#include "core/display_geometry.h"
 #include "app/input_state.h"
 #include "app/main_loop.h"
 #include "app/saver_content.h"

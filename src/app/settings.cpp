@@ -7,8 +7,6 @@
 #include <strings.h>
 #include <unistd.h>
 
-Settings settings;
-
 namespace {
 
 // One row per numeric value, in the order a write stores them.

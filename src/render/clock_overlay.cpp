@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <ctime>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "render/glyph_font.h"
-#include "render/overlay_2d.h"
+#include "core/overlay_2d.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The system calls the GL set-up and the gamma ramp need, handed in by the program (the platform
 // layer) or by a test. A null hook means the call is not available.
-#include "render/gl_extensions.h"
+#include "core/gl_extensions.h"
 
 #include <array>
 #include <cstdint>

@@ -1,11 +1,11 @@
 #include "render/gl_context.h"
 
-#include "app/display_geometry.h"
-#include "app/settings.h"
+#include "core/display_geometry.h"
+#include "core/settings.h"
 #include "core/log.h"
 #include "render/display_hooks.h"
 #include "render/gamma_ramp.h"
-#include "render/gl_extensions.h"
+#include "core/gl_extensions.h"
 
 #include <GL/gl.h>
 

@@ -2,9 +2,9 @@
 
 #include <GL/gl.h>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "core/math_ops.h"
-#include "render/overlay_2d.h"
+#include "core/overlay_2d.h"
 
 Texture loadingImage = 0;
 Texture loadingGlowImage = 0;

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/log.h"
-#include "render/gl_extensions.h"
+#include "core/gl_extensions.h"
 #include "resources/resource_file.h"
 
 MeshGeometry envGeometry;

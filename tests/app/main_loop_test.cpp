@@ -1,7 +1,7 @@
 #include "app/main_loop.h"
 
 #include "app/input_state.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "app/stop_signals.h"
 #include "core/frame_timer.h"
 #include "support/offscreen_gl.h"

@@ -1,6 +1,6 @@
 #include "app/music.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "platform/audio.h"
 #include "support/log_capture.h"
 #include "support/test_archive.h"

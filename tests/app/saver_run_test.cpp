@@ -1,7 +1,7 @@
 #include "app/saver_run.h"
 
 #include "app/monitors.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "platform/platform.h"
 #include "support/log_capture.h"
 

@@ -1,9 +1,9 @@
 #include "render/gl_context.h"
 
-#include "app/display_geometry.h"
-#include "app/settings.h"
+#include "core/display_geometry.h"
+#include "core/settings.h"
 #include "render/display_hooks.h"
-#include "render/gl_extensions.h"
+#include "core/gl_extensions.h"
 #include "support/log_capture.h"
 #include "support/offscreen_gl.h"
 

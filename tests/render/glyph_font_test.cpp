@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "render/overlay_2d.h"
+#include "core/overlay_2d.h"
 #include "support/gl_feedback.h"
 #include "support/jpeg_maker.h"
 #include "support/log_capture.h"

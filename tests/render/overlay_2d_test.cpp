@@ -1,4 +1,4 @@
-#include "render/overlay_2d.h"
+#include "core/overlay_2d.h"
 
 #include <gtest/gtest.h>
 

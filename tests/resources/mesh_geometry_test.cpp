@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "render/gl_extensions.h"
+#include "core/gl_extensions.h"
 #include "support/archive_gl_test.h"
 #include "support/gl_feedback.h"
 #include "support/log_capture.h"

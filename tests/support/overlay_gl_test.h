@@ -1,8 +1,8 @@
 #pragma once
 // A GL test for the 2D overlays: an 800 x 600 display, WideScreen off unless a test turns it on,
 // with the scene viewport set as the GL set-up leaves it. Settings and geometry are restored after.
-#include "app/display_geometry.h"
-#include "app/settings.h"
+#include "core/display_geometry.h"
+#include "core/settings.h"
 #include "support/archive_gl_test.h"
 
 class OverlayGLTest : public ArchiveGLTest {

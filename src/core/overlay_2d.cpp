@@ -1,9 +1,9 @@
-#include "render/overlay_2d.h"
+#include "core/overlay_2d.h"
 
 #include <GL/gl.h>
 
-#include "app/display_geometry.h"
-#include "app/settings.h"
+#include "core/display_geometry.h"
+#include "core/settings.h"
 
 void begin2DPixels()
 {

@@ -1,4 +1,4 @@
-#include "render/gl_extensions.h"
+#include "core/gl_extensions.h"
 
 GLExtensions glExtensions;
 bool multitextureSupported = false;

@@ -1,4 +1,4 @@
-#include "app/display_geometry.h"
+#include "core/display_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,17 @@
+#include "objects/scene_object.h"
+
+#include <cstring>
+#include <vector>
+
+void SceneObject::setName(const char* text)
+{
+    std::strncpy(name, text ? text : "", nameCapacity - 1);
+    name[nameCapacity - 1] = '\0';
+}
+
+SceneObject* keepObject(std::unique_ptr<SceneObject> object)
+{
+    static std::vector<std::unique_ptr<SceneObject>> store;
+    store.push_back(std::move(object));
+    return store.back().get();
+}
