@@ -1,0 +1,23 @@
+#include "scene/scene_events.h"
+
+#include "core/scene_clock.h"
+
+namespace {
+
+SceneListener sceneListener;
+
+}  // namespace
+
+void setSceneListener(const SceneListener& listener) { sceneListener = listener; }
+
+void reportSceneLoaded(const char* archiveName)
+{
+    if (sceneListener.sceneLoaded)
+        sceneListener.sceneLoaded(archiveName, sceneTime);
+}
+
+void reportWorldSwitched(const char* worldName)
+{
+    if (sceneListener.worldSwitched)
+        sceneListener.worldSwitched(worldName, sceneTime);
+}
