@@ -105,6 +105,7 @@ void startShow(SceneDirector& director)
     cycleCounter = randomIndex(3.8f);
 
     currentWorld = startingWorld(galaxy);
+    director.worldPending = false;  // a show starts in its galaxy, whatever an earlier script named
     director.setSceneDir(currentWorld ? currentWorld->sceneDir : "");
     if (currentWorld)
         reportWorldSwitched(currentWorld->name);
