@@ -1,6 +1,7 @@
 #include "scene/environment.h"
 
 #include "core/keyword_table.h"
+#include "core/text_field.h"
 #include "resources/script_lines.h"
 
 #include <cstring>
@@ -53,8 +54,7 @@ constexpr KeywordRow<EnvReading> insideEntry[] = {
 
 void Environment::setName(const char* text)
 {
-    std::strncpy(name, text ? text : "", nameCapacity - 1);
-    name[nameCapacity - 1] = '\0';
+    copyCut(name, text);
 }
 
 void loadEnvironments(EnvironmentList& list, const char* fileName, ObjectFileReader readObjects)

@@ -4,6 +4,7 @@
 #include "core/random.h"
 #include "core/scene_clock.h"
 #include "core/settings.h"
+#include "core/text_field.h"
 #include "objects/scene_object.h"
 #include "scene/scene_script.h"
 #include "scene/world_catalogue.h"
@@ -11,7 +12,6 @@
 #include <GL/glu.h>
 
 #include <cstdio>
-#include <cstring>
 
 SceneDirector director;
 float timeScale = 1.0f;
@@ -75,14 +75,12 @@ void SceneDirector::loadSceneScript() { ::loadSceneScript(*this); }
 
 void SceneDirector::setSceneDir(const char* text)
 {
-    std::strncpy(sceneDir, text ? text : "", sceneDirCapacity - 1);
-    sceneDir[sceneDirCapacity - 1] = '\0';
+    copyCut(sceneDir, text);
 }
 
 void SceneDirector::setNextScene(const char* text)
 {
-    std::strncpy(nextScene, text ? text : "", nextSceneCapacity - 1);
-    nextScene[nextSceneCapacity - 1] = '\0';
+    copyCut(nextScene, text);
 }
 
 void placeCameraForLoading(SceneDirector& director)

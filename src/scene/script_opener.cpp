@@ -5,7 +5,6 @@
 #include "scene/scene_director.h"
 
 #include <cctype>
-#include <cstring>
 #include <set>
 
 namespace {

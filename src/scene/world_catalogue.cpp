@@ -1,6 +1,7 @@
 #include "scene/world_catalogue.h"
 
 #include "core/keyword_table.h"
+#include "core/text_field.h"
 #include "resources/script_lines.h"
 
 #include <cstring>
@@ -30,8 +31,7 @@ void useEnvironment(WorldReading& reading, const PatternValues& values)
 {
     // Environment names hold 19 characters: a longer one names the entry its first 19 name.
     char name[Environment::nameCapacity];
-    std::strncpy(name, values.words[0], sizeof name - 1);
-    name[sizeof name - 1] = '\0';
+    copyCut(name, values.words[0]);
     Environment* environment = findEnvironment(reading.environments, name);
     reading.world->firstPass = environment ? &environment->firstPass : nullptr;
     reading.world->postPass = environment ? &environment->postPass : nullptr;
@@ -64,14 +64,12 @@ constexpr KeywordRow<WorldReading> insideWorld[] = {
 
 void World::setName(const char* text)
 {
-    std::strncpy(name, text ? text : "", nameCapacity - 1);
-    name[nameCapacity - 1] = '\0';
+    copyCut(name, text);
 }
 
 void World::setSceneDir(const char* text)
 {
-    std::strncpy(sceneDir, text ? text : "", sceneDirCapacity - 1);
-    sceneDir[sceneDirCapacity - 1] = '\0';
+    copyCut(sceneDir, text);
 }
 
 void loadWorlds(WorldCatalogue& catalogue, const EnvironmentList& environments, const char* fileName,

@@ -233,7 +233,7 @@ TEST_F(SceneScriptTest, AimingTargets)
 {
     StillObject& a = addDynamic("a");
     StillObject& b = addDynamic("b");
-    play(script("orient a\norient nobody\ncrosslook a b 50\n"));
+    play(script("orient a\norient nobody\norient " + std::string(100, 'a') + "\ncrosslook a b 50\n"));
     EXPECT_EQ(director_.orientTarget, &a);
     EXPECT_EQ(director_.crosslookFrom, &a);
     EXPECT_EQ(director_.crosslookTo, &b);
