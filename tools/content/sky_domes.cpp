@@ -52,7 +52,7 @@ float milkyWayAt(Point3 p, const Galaxy& galaxy, uint32_t seed) {
 }
 
 float nebulaAt(Point3 p, uint32_t seed) {
-    float region = smoothstep(0.05f, 0.3f, fractalNoise3(p * 1.3f, 3, seed + 11u));
+    float region = smoothstep(-0.08f, 0.22f, fractalNoise3(p * 1.3f, 3, seed + 11u));
     if (region <= 0.0f) return 0.0f;
     Point3 q = warpPoint(p, 0.18f, 2.5f, 3, seed + 12u);
     float cloud = fractalNoise3(q * 4.0f, 6, seed + 13u);
@@ -131,10 +131,10 @@ std::vector<TextureRecipe> domeRecipes() {
     };
     return {
         dome("stars.jpg", {101u, 1.0f, rgb8(0, 0, 0), rgb8(0, 0, 0), 0.0f}),
-        dome("dome_blue.jpg", {202u, 0.5f, rgb8(70, 130, 255), rgb8(30, 50, 150), 0.35f}),
-        dome("dome_green.jpg", {303u, 0.5f, rgb8(80, 230, 170), rgb8(20, 90, 110), 0.3f}),
-        dome("dome_red.jpg", {404u, 0.5f, rgb8(255, 90, 70), rgb8(140, 30, 70), 0.35f}),
-        dome("dome_violet.jpg", {505u, 0.5f, rgb8(190, 110, 255), rgb8(90, 30, 150), 0.35f}),
+        dome("dome_blue.jpg", {202u, 0.5f, rgb8(70, 130, 255), rgb8(30, 50, 150), 0.5f}),
+        dome("dome_green.jpg", {303u, 0.5f, rgb8(80, 230, 170), rgb8(20, 90, 110), 0.45f}),
+        dome("dome_red.jpg", {404u, 0.5f, rgb8(255, 90, 70), rgb8(140, 30, 70), 0.5f}),
+        dome("dome_violet.jpg", {505u, 0.5f, rgb8(190, 110, 255), rgb8(90, 30, 150), 0.5f}),
     };
 }
 
