@@ -1,6 +1,7 @@
 #pragma once
 // Deep-sky billboards: spiral galaxies and nebula clouds, black at their borders.
 
+#include <cstdint>
 #include <vector>
 
 #include "content/image.h"

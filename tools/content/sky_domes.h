@@ -1,6 +1,7 @@
 #pragma once
 // Star-field sky domes: equirectangular maps seen from inside the env sphere.
 
+#include <cstdint>
 #include <vector>
 
 #include "content/image.h"
