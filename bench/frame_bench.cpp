@@ -1,0 +1,96 @@
+// Draws the show offscreen for a fixed number of frames in each world, starting at the world's
+// first scene script, and prints the frame rate, the CPU time per frame and the process's peak
+// memory. The frames step 1/60 s of scene time each, whatever the drawing takes.
+#include "offscreen_show.h"
+#include "scene_listing.h"
+
+#include "core/error_box.h"
+#include "resources/resource_file.h"
+#include "scene/world_catalogue.h"
+
+#include <GL/gl.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr int width = 1280;
+constexpr int height = 720;
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+void benchWorld(World& world, const std::string& scene, int frames)
+{
+    if (!OffscreenShow::startScene(world, scene.c_str())) {
+        std::printf("%-22s %s does not open\n", world.name, scene.c_str());
+        return;
+    }
+    const double cpuStart = cpuSeconds();
+    const auto wallStart = std::chrono::steady_clock::now();
+    // Each frame is finished before the next, as the saver's buffer swap would have it.
+    for (int i = 0; i < frames; ++i) {
+        OffscreenShow::step();
+        glFinish();
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double cpu = cpuSeconds() - cpuStart;
+    std::printf("%-22s %-16s %8.1f fps  %8.2f ms CPU/frame  peak %7.1f MB\n", world.name, scene.c_str(),
+                frames / wall, 1000.0 * cpu / frames, peakMegabytes());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const char* archive = argc > 1 ? argv[1] : VANTRELLE_DEFAULT_ARCHIVE;
+    const int frames = argc > 2 ? std::atoi(argv[2]) : 600;
+    if (frames <= 0) {
+        std::fprintf(stderr, "usage: frame_bench [archive [frames]]\n");
+        return 2;
+    }
+    keepLogOutOfCurrentFolder();
+    setErrorBoxHandler([](const char* caption, const char* text) { std::fprintf(stderr, "%s: %s\n", caption, text); });
+    std::vector<std::string> entries;
+    std::string error;
+    if (!archiveEntryNames(archive, entries, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    ResourceFile::setArchivePath(archive);
+    OffscreenShow show(width, height);
+    if (!show.ok()) {
+        std::fprintf(stderr, "no OSMesa context\n");
+        return 1;
+    }
+    const double loadStart = cpuSeconds();
+    OffscreenShow::loadContent();
+    std::printf("archive %s; %d frames a world at %d x %d; loading %.2f s CPU, peak %.1f MB\n", archive, frames,
+                width, height, cpuSeconds() - loadStart, peakMegabytes());
+    if (worldCatalogue.empty())
+        std::printf("no worlds in the archive\n");
+    for (const auto& world : worldCatalogue) {
+        const std::vector<std::string> scenes = sceneScriptsIn(entries, world->sceneDir);
+        if (scenes.empty())
+            std::printf("%-22s no scene scripts\n", world->name);
+        else
+            benchWorld(*world, scenes.front(), frames);
+    }
+    return 0;
+}
