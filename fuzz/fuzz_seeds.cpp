@@ -1,4 +1,5 @@
-// Writes seed corpora for the fuzzers: fuzz_seeds EXTRACT_DIR READLINE_DIR.
+// Writes seed corpora for the fuzzers: fuzz_seeds EXTRACT_DIR READLINE_DIR [SHOW_DIR [CONTENT_DIR]].
+#include "show_seeds.h"
 #include "support/test_archive.h"
 
 #include <cstdio>
@@ -74,8 +75,8 @@ Bytes audioEntry()
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: fuzz_seeds EXTRACT_DIR READLINE_DIR\n");
+    if (argc < 3 || argc > 5) {
+        std::fprintf(stderr, "usage: fuzz_seeds EXTRACT_DIR READLINE_DIR [SHOW_DIR [CONTENT_DIR]]\n");
         return 2;
     }
     std::string extractDir = argv[1], lineDir = argv[2];
@@ -90,5 +91,8 @@ int main(int argc, char** argv)
     save(lineDir, "script.txt", bytesOf(std::string("\x7F") + "begin\r\n  position V(1 2 3)\n\tmaterial\r\nend\nENV_END"));
     save(lineDir, "short.txt", bytesOf(std::string("\x84") + "a b\r\n  c\r\n" + std::string(40, 'x') + "\n"));
     save(lineDir, "empty.txt", bytesOf("\x01"));
+
+    if (argc > 3)
+        writeShowSeeds(argv[3], argc > 4 ? argv[4] : "");
     return 0;
 }

@@ -8,12 +8,13 @@ seconds=${FUZZ_SECONDS:-50}
 
 cmake -S "$here" -B "$dir" -DVANTRELLE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$dir" -j "$(nproc)" --target extract_fuzzer readline_fuzzer fuzz_seeds
+cmake --build "$dir" -j "$(nproc)" --target extract_fuzzer readline_fuzzer show_fuzzer fuzz_seeds
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/seeds-extract" "$work/seeds-readline" "$work/corpus-extract" "$work/corpus-readline" "$dir/artifacts"
-"$dir/fuzz/fuzz_seeds" "$work/seeds-extract" "$work/seeds-readline"
+for kind in extract readline show; do mkdir -p "$work/seeds-$kind" "$work/corpus-$kind"; done
+mkdir -p "$dir/artifacts"
+"$dir/fuzz/fuzz_seeds" "$work/seeds-extract" "$work/seeds-readline" "$work/seeds-show" "$here/content"
 
 # Archives from the packer too, when a regular build has made it.
 ssdpack=$(find "$here/build" -type f -name ssdpack -perm -u+x 2>/dev/null | head -n 1 || true)
@@ -30,10 +31,14 @@ if [ -n "$ssdpack" ]; then
   done
 fi
 
-for target in extract_fuzzer readline_fuzzer; do
+# The show fuzzer draws with OSMesa, whose own allocations are not ours to judge.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/tests/lsan.supp"
+for target in extract_fuzzer readline_fuzzer show_fuzzer; do
   kind=${target%_fuzzer}
+  max_len=16384
+  [ "$kind" = show ] && max_len=65536  # whole shows: several scripts in one input
   echo "== fuzz $target for ${seconds}s"
-  "$dir/fuzz/$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -max_len=16384 \
+  "$dir/fuzz/$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -max_len="$max_len" \
     -print_final_stats=1 -artifact_prefix="$dir/artifacts/$target-" \
     "$work/corpus-$kind" "$work/seeds-$kind" 2>"$work/$target.log" || {
       tail -n 60 "$work/$target.log"

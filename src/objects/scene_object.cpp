@@ -9,9 +9,20 @@ void SceneObject::setName(const char* text)
     name[nameCapacity - 1] = '\0';
 }
 
+namespace {
+
+std::vector<std::unique_ptr<SceneObject>>& store()
+{
+    static std::vector<std::unique_ptr<SceneObject>> objects;
+    return objects;
+}
+
+}  // namespace
+
 SceneObject* keepObject(std::unique_ptr<SceneObject> object)
 {
-    static std::vector<std::unique_ptr<SceneObject>> store;
-    store.push_back(std::move(object));
-    return store.back().get();
+    store().push_back(std::move(object));
+    return store().back().get();
 }
+
+void releaseKeptObjects() { store().clear(); }

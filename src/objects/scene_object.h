@@ -36,3 +36,6 @@ public:
 
 // Objects live until the process ends; the store owns them so they are released at exit.
 SceneObject* keepObject(std::unique_ptr<SceneObject> object);
+// Destroys every kept object, for a process that reads content again and again (the fuzzer).
+// Every list and reference that holds them must be let go first.
+void releaseKeptObjects();
