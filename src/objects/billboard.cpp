@@ -84,12 +84,12 @@ Billboard::Billboard()
 
 void Billboard::update(double seconds)
 {
-    angle += spinSpeed * float(seconds);
+    angle = float(angle + spinSpeed * seconds);
     if (angle > 360.0f)
         angle -= 360.0f;
     if (angle < 0.0f)
         angle += 360.0f;
-    flashTimer += float(seconds);
+    flashTimer = float(flashTimer + seconds);
     if (flashTimer > flashOff + flashOn)
         flashTimer -= flashOff + flashOn;
 }
