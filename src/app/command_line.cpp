@@ -86,6 +86,8 @@ LinuxArguments readLinuxArguments(int argc, const char* const* argv)
             if (result.action == LinuxAction::Run) result.action = LinuxAction::ShowVersion;
         } else if (i > 0 && std::strcmp(argument, "--window") == 0) {
             result.windowed = true;
+        } else if (i > 0 && std::strcmp(argument, "--verbose") == 0) {
+            result.verbose = true;
         } else {
             kept.emplace_back(argument);
         }
@@ -104,6 +106,11 @@ std::string usageText(const std::string& programName)
            "  /p N        draw the preview into X11 window N\n"
            "  (none)      show the configuration dialog\n"
            "  --window    run the show in a window instead of full screen\n"
+           "  --verbose   report on standard error each scene script read and each world\n"
+           "              switched to, with the scene clock, as lines like\n"
+           "                scene: blue\\scene2.txt at 0.00 s\n"
+           "                world: green_galaxy at 0.00 s\n"
+           "              (also when VANTRELLE_VERBOSE=1)\n"
            "  --help      show this text\n"
            "  --version   show the version\n"
            "Switches may start with '/' or '-'.\n";

@@ -13,13 +13,14 @@ RunMode parseCommandLine(const std::string& full, int32_t& parentWindow);
 // quotes when it contains a space.
 std::string joinCommandLine(int argc, const char* const* argv);
 
-// The Linux conveniences, looked at before the host's switches: --help, --version and --window
-// (a windowed show; alone it means /s).
+// The Linux conveniences, looked at before the host's switches: --help, --version, --window
+// (a windowed show; alone it means /s) and --verbose (the show's scenes and worlds on stderr).
 enum class LinuxAction { Run, ShowHelp, ShowVersion };
 
 struct LinuxArguments {
     LinuxAction action = LinuxAction::Run;
     bool windowed = false;
+    bool verbose = false;
     std::string commandLine;  // what parseCommandLine gets, the conveniences taken out
 };
 

@@ -5,11 +5,13 @@
 #include "app/monitors.h"
 #include "app/saver_app.h"
 #include "app/saver_run.h"
+#include "app/show_report.h"
 #include "app/stop_signals.h"
 #include "platform/platform.h"
 #include "version.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
@@ -78,6 +80,9 @@ int runEntry(int argc, const char* const* argv)
         std::printf("vantrelle %s\n", VANTRELLE_VERSION);
         return 0;
     }
+
+    if (verboseRequested(arguments.verbose, std::getenv("VANTRELLE_VERBOSE")))
+        reportShowOnStandardError();
 
     SaverApp app;
     app.runMode = parseCommandLine(arguments.commandLine, app.parentWindow);

@@ -5,8 +5,7 @@
 #include "app/stop_signals.h"
 #include "app/window_input.h"
 #include "core/frame_timer.h"
-
-#include <GL/gl.h>
+#include "render/show_frame.h"
 
 namespace {
 
@@ -21,18 +20,6 @@ void recentreCursor()
     platform::warpCursor(loopWindow, width / 2, height / 2);
 }
 
-// Until the show's own drawing exists: a black frame, and the one-second window in which the
-// mouse movement is summed.
-void drawBlackFrame()
-{
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (fpsTimer.elapsed() > 1.0) {
-        resetMouseTotal();
-        fpsTimer.start();
-    }
-    glFlush();
-}
-
 }  // namespace
 
 double lastFrameSeconds() { return frameSeconds; }
@@ -44,8 +31,7 @@ bool frameStep(platform::Window* mainWindow)
     frameTimer.elapsed();
     frameTimer.start();
     frameSeconds = frameTimer.elapsedSeconds;
-    // The scene's time, camera, object updates and aim come with the scene director.
-    drawBlackFrame();
+    showFrame(frameSeconds);
     platform::swapBuffers(mainWindow);
     return running;
 }

@@ -5,7 +5,8 @@
 // Runs until an exit rule fires, a close or quit arrives, or a stop signal came.
 void runMainLoop(platform::Window* mainWindow);
 
-// One frame: the exit tests, the frame time, the drawing and the swap. Returns whether the show
+// One frame: the exit tests, the frame time, the show's step (scene, updates, aim, drawing) and
+// the swap. Returns whether the show
 // goes on; the frame in which an exit fires is still drawn.
 bool frameStep(platform::Window* mainWindow);
 

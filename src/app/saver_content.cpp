@@ -1,5 +1,6 @@
 #include "app/saver_content.h"
 
+#include "app/input_state.h"
 #include "app/music.h"
 #include "app/settings.h"
 #include "app/stop_signals.h"
@@ -8,9 +9,13 @@
 #include "core/log.h"
 #include "core/random.h"
 #include "objects/object_file.h"
+#include "render/frame.h"
 #include "render/glyph_font.h"
 #include "render/loading_screen.h"
 #include "resources/texture.h"
+#include "scene/environment.h"
+#include "scene/scene_director.h"
+#include "scene/world_catalogue.h"
 
 #include <GL/gl.h>
 
@@ -42,17 +47,20 @@ void loadLoadingScreen(platform::Window* mainWindow)
 void prepareDustAndDirector()
 {
     loadTexture(dustTexture, "textures\\particle.jpg");
+    placeCameraForLoading(director);
 }
 
 void loadEnvironmentList()
 {
     logWrite("Load environment...");
+    loadEnvironments(environmentList, "env.txt");
     logDone();
 }
 
 void loadStaticObjects()
 {
     logWrite("Load static objects...");
+    loadWorlds(worldCatalogue, environmentList, "worlds.txt");
     logDone();
 }
 
@@ -90,6 +98,9 @@ void chooseStart()
     frameTimer.start();
     seedRandom(uint32_t(frameTimer.startCount));
     fpsTimer.start();
+    // The mouse movement is summed over the same one-second window the frames are counted in.
+    setFrameWindowListener(resetMouseTotal);
+    startShow(director);
 }
 
 void stopMusicIfEnabled()
@@ -101,6 +112,17 @@ void stopMusicIfEnabled()
 void releaseContent()
 {
     setLoadingProgressHandler(nullptr);
+    setFrameWindowListener(nullptr);
+    // Nothing may point into the catalogue once it is empty.
+    currentWorld = nullptr;
+    pendingWorld = nullptr;
+    director.worldPending = false;
+    worldCatalogue.clear();
+    environmentList.clear();
+    dynamicObjects.clear();
+    firstPassFrameList.clear();
+    postPassFrameList.clear();
+    worldObjectsFrameList.clear();
 }
 
 void closeMusicFile()

@@ -1,6 +1,6 @@
 #include "objects/block_reader.h"
 
-#include <cstring>
+#include "core/text_field.h"
 
 namespace {
 
@@ -22,10 +22,8 @@ bool readBlockBegin(ScriptLines& lines, char* name, size_t capacity)
     while (lines.next()) {
         if (startsWith(lines.line(), "begin")) {
             PatternValues values;
-            if (scanPattern(lines.line(), "begin %s", values)) {
-                std::strncpy(name, values.words[0], capacity - 1);
-                name[capacity - 1] = '\0';
-            }
+            if (scanPattern(lines.line(), "begin %s", values))
+                copyCut(name, capacity, values.words[0]);
             return !lines.exhausted();
         }
         if (lines.exhausted())

@@ -36,8 +36,8 @@ void skipBlock(ScriptLines& lines, ObjectList&)
 KindReader readerFor(ObjectKind kind)
 {
     switch (kind) {
-    case ObjectKind::Sphere: return skipBlock;
-    case ObjectKind::Billboard: return skipBlock;
+    case ObjectKind::Sphere: return readSphereBlock;
+    case ObjectKind::Billboard: return readBillboardBlock;
     case ObjectKind::Flare: return skipBlock;
     case ObjectKind::Flame: return skipBlock;
     case ObjectKind::Mesh: return skipBlock;

@@ -19,5 +19,10 @@ extern int32_t framesPerSecond;  // frames of the last completed one-second wind
 using FrameWindowListener = void (*)();
 void setFrameWindowListener(FrameWindowListener listener);
 
+// Clears, then (with a current world) copies its lists, draws the four lists through the director's
+// view, and the fades, bars, clock and count on top. Without a current world the frame stays black
+// and nothing is counted.
 void drawFrame(float frameSeconds);
+// The scene fades active at the director's track time over the scene viewport; a window of zero
+// length draws nothing.
 void drawFades(const SceneDirector& director);

@@ -14,11 +14,10 @@ FadeLayers fadeLayers(const SceneFades& fades, double t)
     FadeLayers result;
     for (int i = 0; i < fadeCount; ++i) {
         const FadeWindow& window = fades.windows[i];
-        if (!(window.start <= t && t <= window.end))
+        // A window of zero length has no fade to show: at its one instant u would be 0 / 0.
+        if (!(window.start <= t && t <= window.end) || !(window.start < window.end))
             continue;
-        const double span = double(window.end) - double(window.start);
-        // A window of zero length would divide zero by zero at its one instant.
-        const float u = span > 0.0 ? float((t - window.start) / span) : 1.0f;
+        const float u = float((t - window.start) / (double(window.end) - double(window.start)));
         FadeLayer& layer = result.layers[result.count++];
         layer.grey = isWhite(i) ? 1.0f : 0.0f;
         layer.alpha = isFadeOut(i) ? u : 1.0f - u;

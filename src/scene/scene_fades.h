@@ -34,5 +34,5 @@ struct FadeLayers {
 
 // The quads that cover the scene at track time t, in drawing order: each window with
 // start <= t <= end, alpha u for the fade-outs and 1 - u for the fade-ins, u = (t - start) /
-// (end - start). A window of zero length counts as run through (u = 1).
+// (end - start). A window of zero length covers nothing, even at its one instant.
 FadeLayers fadeLayers(const SceneFades& fades, double t);

@@ -73,26 +73,33 @@ TEST(CommandLine, LinuxConveniencesComeOutBeforeTheHostSwitches)
         std::vector<const char*> argv;
         LinuxAction action;
         bool windowed;
+        bool verbose;
         const char* commandLine;
     };
     const Case cases[] = {
-        {{"vantrelle", "/s"}, LinuxAction::Run, false, "vantrelle /s"},
-        {{"vantrelle", "--help"}, LinuxAction::ShowHelp, false, "vantrelle"},
-        {{"vantrelle", "--version", "--help"}, LinuxAction::ShowHelp, false, "vantrelle"},
-        {{"vantrelle", "--version"}, LinuxAction::ShowVersion, false, "vantrelle"},
-        {{"vantrelle", "--window"}, LinuxAction::Run, true, "vantrelle /s"},
-        {{"/opt/my saver/vantrelle", "--window", "/t"}, LinuxAction::Run, true, "\"/opt/my saver/vantrelle\" /t"},
-        {{"vantrelle", "/c", "--window"}, LinuxAction::Run, true, "vantrelle /c"},
+        {{"vantrelle", "/s"}, LinuxAction::Run, false, false, "vantrelle /s"},
+        {{"vantrelle", "--help"}, LinuxAction::ShowHelp, false, false, "vantrelle"},
+        {{"vantrelle", "--version", "--help"}, LinuxAction::ShowHelp, false, false, "vantrelle"},
+        {{"vantrelle", "--version"}, LinuxAction::ShowVersion, false, false, "vantrelle"},
+        {{"vantrelle", "--window"}, LinuxAction::Run, true, false, "vantrelle /s"},
+        {{"/opt/my saver/vantrelle", "--window", "/t"}, LinuxAction::Run, true, false, "\"/opt/my saver/vantrelle\" /t"},
+        {{"vantrelle", "/c", "--window"}, LinuxAction::Run, true, false, "vantrelle /c"},
+        {{"vantrelle", "--verbose", "/s"}, LinuxAction::Run, false, true, "vantrelle /s"},
+        {{"vantrelle", "--window", "--verbose"}, LinuxAction::Run, true, true, "vantrelle /s"},
+        // --verbose alone picks no run mode: no switch still configures.
+        {{"vantrelle", "--verbose"}, LinuxAction::Run, false, true, "vantrelle"},
         // Only the program name itself may look like an option.
-        {{"--help"}, LinuxAction::Run, false, "--help"},
+        {{"--help"}, LinuxAction::Run, false, false, "--help"},
     };
     for (const auto& test : cases) {
         const LinuxArguments parsed = readLinuxArguments(int(test.argv.size()), test.argv.data());
         EXPECT_EQ(parsed.action, test.action) << test.commandLine;
         EXPECT_EQ(parsed.windowed, test.windowed) << test.commandLine;
+        EXPECT_EQ(parsed.verbose, test.verbose) << test.commandLine;
         EXPECT_EQ(parsed.commandLine, test.commandLine);
     }
-    EXPECT_NE(usageText("vantrelle").find("--window"), std::string::npos);
+    for (const char* option : {"--window", "--verbose", "VANTRELLE_VERBOSE"})
+        EXPECT_NE(usageText("vantrelle").find(option), std::string::npos) << option;
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "core/settings.h"
 #include "app/stop_signals.h"
 #include "core/frame_timer.h"
-#include "support/offscreen_gl.h"
+#include "objects/object_file.h"
+#include "render/frame.h"
+#include "support/show_fixture.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -13,30 +15,22 @@
 
 namespace {
 
-// Without a window the loop still clears and "swaps" the offscreen buffer, and no events arrive.
-class MainLoopTest : public GLTest {
+// Without a window the loop still draws into and "swaps" the offscreen buffer, and no events arrive.
+class MainLoopTest : public ShowGLTest {
 protected:
     void SetUp() override
     {
-        GLTest::SetUp();
+        ShowGLTest::SetUp();
         resetInputState();
         clearStopRequest();
-        initTimerFrequency();
         frameTimer.start();
-        fpsTimer.start();
         paintRed();
     }
     void TearDown() override
     {
         resetInputState();
         clearStopRequest();
-    }
-    static void paintRed()
-    {
-        glClearColor(1, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glClearColor(0, 0, 0, 0);
-        glFinish();
+        ShowGLTest::TearDown();
     }
     bool cleared() const { return gl_.pixel(400, 300)[0] == 0; }
 };
@@ -57,12 +51,25 @@ TEST_F(MainLoopTest, AFrameWithoutInputGoesOn)
     EXPECT_TRUE(cleared());
 }
 
-TEST_F(MainLoopTest, TheMouseTotalRestartsWithEachSecondsWindow)
+TEST_F(MainLoopTest, AFrameStepMovesAndDrawsTheShow)
 {
+    RecordingObject ship("ship");
+    appendObject(dynamicObjects, &ship);
+    currentWorld = &world_;
+    EXPECT_TRUE(frameStep(nullptr));
+    EXPECT_EQ(RecordingObject::calls(), (std::vector<std::string>{"update ship", "render ship"}));
+    EXPECT_EQ(ship.lastSeconds, lastFrameSeconds());
+    EXPECT_EQ(framesThisWindow, 1);
+}
+
+TEST_F(MainLoopTest, TheMouseTotalRestartsWithTheFrameWindowListener)
+{
+    setFrameWindowListener(resetMouseTotal);  // as the saver run sets it
+    currentWorld = &world_;
     mouseTotal = 5.0f;
     EXPECT_TRUE(frameStep(nullptr));
     EXPECT_EQ(mouseTotal, 5.0f);  // the window is still open
-    fpsTimer.startCount = readCounter() - 2 * countsPerSecond;
+    closeFrameWindowNow();
     EXPECT_TRUE(frameStep(nullptr));
     EXPECT_EQ(mouseTotal, 0.0f);
 }

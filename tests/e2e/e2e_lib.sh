@@ -37,7 +37,8 @@ start_xvfb() {
   export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
 }
 
-# Starts the saver full screen in $work with the settings file $work/settings.ini.
+# Starts the saver full screen in $work with the settings file $work/settings.ini:
+#   start_saver PROGRAM [OPTION...]   (the options go before /s)
 start_saver() {
   export VANTRELLE_CONFIG="$work/settings.ini"
   export SDL_VIDEODRIVER=x11
@@ -47,7 +48,7 @@ start_saver() {
   # neither attributed nor suppressed; leaks are checked by the unit tests instead.
   export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
   cd "$work" || fail "no work folder"
-  "$1" /s >"$work/stdout.txt" 2>"$work/stderr.txt" &
+  "$1" "${@:2}" /s >"$work/stdout.txt" 2>"$work/stderr.txt" &
   saver_pid=$!
 }
 

@@ -50,9 +50,16 @@ veil_region=200x200+40+160
 # The finale starts once the music is on.
 wait_for 600 log_has "Open audio output" || fail "loading did not finish within 60 s"
 start=$(date +%s.%N)
-shoot start
-picture=$(mean_of "$work/start.png" 300x300+490+362)
-corner=$(mean_of "$work/start.png" $veil_region)
+# Its first frame may not be on screen yet: with no object to report, nothing has drawn the loading
+# picture before it. Shoot again (for at most 1.5 s) while the screen shows nothing at all; the
+# checks below then judge the first shot that shows anything, or the last one.
+for ((shots = 1; shots <= 15; shots++)); do
+  shoot start
+  picture=$(mean_of "$work/start.png" 300x300+490+362)
+  corner=$(mean_of "$work/start.png" $veil_region)
+  less 0.01 "$picture" || less 0.01 "$corner" || less 1.5 "$(since_start)" || [ "$shots" -eq 15 ] && break
+  sleep 0.1
+done
 less "$corner" "$high" || fail "start: the surroundings are not dark ($corner, at most $high)"
 less 0.05 "$picture" || fail "start: no picture in the centre ($picture)"
 less "$corner" "$picture" || fail "start: the centre is not brighter than the surroundings"
@@ -83,14 +90,14 @@ expect_clean_exit
 
 for line in 'Load texture <c.jpg> ...done' 'Load texture <load.jpg> ...done' \
             'Load texture <loadg.jpg> ...done' 'Load texture <textures\particle.jpg> ...done' \
-            'Load mesh <meshes\sphere.dat> ...done' 'Open audio output ...done'; do
+            'Load mesh <meshes\env.dat> ...done' 'Load mesh <meshes\sphere.dat> ...done' \
+            'Open audio output ...done'; do
+  # Wherever it appears: the first object file read (env.txt's, or dynamic.txt's) loads the meshes.
   grep -qF "$line" "$work/log.txt" || fail "log.txt lacks '$line'"
 done
-grep -qF 'Load dynamic objects...Load mesh <meshes\env.dat> ...done' "$work/log.txt" ||
-  fail "log.txt lacks the env mesh"
 ! grep -q 'failed!' "$work/log.txt" || fail "a load failed"
 
 # The music: 16-bit samples, not all silent.
 peak=$(od -An -v -t d2 -w2 "$work/audio.raw" | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }')
 [ "$peak" -gt 1000 ] || fail "the music was silent (peak $peak)"
-echo "PASS: picture $picture / corner $corner, veil $veil, bar $bar, end ${white:-skipped}, music peak $peak"
+echo "PASS: picture $picture / corner $corner (shot $shots), veil $veil, bar $bar, end ${white:-skipped}, music peak $peak"

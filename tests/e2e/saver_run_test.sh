@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end run of the full-screen saver under Xvfb, with no archive beside it: every load fails
-# quietly and the show still starts and ends as it should.
+# quietly (the missing first scene is logged) and the show, black without a world, still starts and
+# ends as it should.
 #   saver_run_test.sh PROGRAM CASE
 # CASE: key (a key ends the show), sigterm, sigint, sighup (a stop signal ends it), inputs (the
 # inputs that must not end it, then a left click that does), mouse (movement with MouseExit).
@@ -80,6 +81,8 @@ shapes=(
   '^Load dynamic objects\.\.\.Load mesh <meshes\\env\.dat> \.\.\.done$'
   '^Load mesh <meshes\\sphere\.dat> \.\.\.done$'
   '^done$'
+  # No world at all: the first scene is looked for at the archive's top, and is missing.
+  '^Scene: scene[0-3]\.txt not open$'
   '^\.{15} Starting main loop \.{15}$'
   '^\.\.\.Exit$'
 )

@@ -301,14 +301,11 @@ TEST(FadeLayers, DrawingOrderColoursAndDirections)
         EXPECT_EQ(layers.layers[i].grey, grey[i]);
         EXPECT_FLOAT_EQ(layers.layers[i].alpha, alpha[i]);
     }
-    // A window of zero length at its one instant is run through, not 0 / 0.
+    // A window of zero length covers nothing at its one instant, rather than 0 / 0.
     SceneFades instant;
     instant[Fade::OutToBlack] = {3, 3};
-    instant[Fade::InFromBlack] = {3, 3};
-    const FadeLayers at = fadeLayers(instant, 3.0);
-    ASSERT_EQ(at.count, 2);
-    EXPECT_EQ(at.layers[0].alpha, 1.0f);
-    EXPECT_EQ(at.layers[1].alpha, 0.0f);
+    instant[Fade::InFromWhite] = {3, 3};
+    EXPECT_EQ(fadeLayers(instant, 3.0).count, 0);
 }
 
 class SceneFogTest : public SceneScriptTest {

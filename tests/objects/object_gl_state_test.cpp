@@ -1,0 +1,114 @@
+// Whatever an object draws, it leaves the GL state as the set-up made it (apart from the bound
+// texture and the current colour), and it never binds a texture name that does not exist.
+#include "objects/billboard.h"
+#include "objects/sphere.h"
+#include "support/object_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct StateCase {
+    const char* label;
+    std::string file;         // the last object is drawn
+    bool hideFirst = false;   // the first object's active flag cleared
+};
+
+void PrintTo(const StateCase& c, std::ostream* out) { *out << c.label; }
+
+const StateCase stateCases[] = {
+    {"planet", "sphere\nbegin\nposition V(0 0 -40)\nend\n"},
+    {"self-luminous planet", "sphere\nbegin\nlight\nposition V(0 0 -40)\nend\n"},
+    {"translucent planet", "sphere\nbegin\nalpha 0.5\nposition V(0 0 -40)\nend\n"},
+    {"translucent self-luminous planet", "sphere\nbegin\nalpha 0.5\nlight\nend\n"},
+    {"sky dome", "sphere\nbegin\nenv\nFOV 2\ntiling 4\nend\n"},
+    {"translucent sky dome", "sphere\nbegin\nenv\nalpha 0.3\nend\n"},
+    {"billboard", "billboard\nbegin\nposition V(0 0 -20)\nend\n"},
+    {"env billboard", "billboard\nbegin\nenv V(0 0 -50)\nend\n"},
+    {"billboard on a parent, blinking dark",
+     "sphere\nbegin p\nend\nbillboard\nbegin\nparent p V(1 0 0)\nflash 0 5 5)\nend\n"},
+    {"billboard on a hidden parent", "sphere\nbegin p\nend\nbillboard\nbegin\nparent p V(1 0 0)\nend\n", true},
+};
+
+class ObjectGLState : public ObjectGLTest, public ::testing::WithParamInterface<StateCase> {
+protected:
+    static std::vector<float> matrix(GLenum which)
+    {
+        std::vector<float> m(16);
+        glGetFloatv(which, m.data());
+        return m;
+    }
+    static int integer(GLenum which)
+    {
+        GLint value = -1;
+        glGetIntegerv(which, &value);
+        return value;
+    }
+};
+
+TEST_P(ObjectGLState, RenderLeavesTheSetUpState)
+{
+    ObjectList list = read(GetParam().file);
+    ASSERT_FALSE(list.empty());
+    if (GetParam().hideFirst)
+        list.front()->active = false;
+    clearView();
+    glTranslatef(1, 2, 3);
+    const std::vector<float> modelview = matrix(GL_MODELVIEW_MATRIX);
+    const std::vector<float> projection = matrix(GL_PROJECTION_MATRIX);
+    const std::vector<float> identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    list.back()->render(camera_);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    for (GLenum on : {GL_LIGHTING, GL_LIGHT1, GL_DEPTH_TEST, GL_BLEND, GL_ALPHA_TEST, GL_TEXTURE_2D, GL_NORMALIZE})
+        EXPECT_TRUE(glIsEnabled(on)) << "capability 0x" << std::hex << on;
+    for (GLenum off : {GL_CULL_FACE, GL_COLOR_MATERIAL, GL_LIGHT0, GL_LIGHT2})
+        EXPECT_FALSE(glIsEnabled(off)) << "capability 0x" << std::hex << off;
+    EXPECT_EQ(integer(GL_BLEND_SRC), GL_SRC_ALPHA);
+    EXPECT_EQ(integer(GL_BLEND_DST), GL_ONE);
+    EXPECT_EQ(integer(GL_DEPTH_WRITEMASK), GL_TRUE);
+    EXPECT_EQ(integer(GL_MATRIX_MODE), GL_MODELVIEW);
+    EXPECT_EQ(integer(GL_MODELVIEW_STACK_DEPTH), 1);
+    EXPECT_EQ(integer(GL_PROJECTION_STACK_DEPTH), 1);
+    EXPECT_EQ(integer(GL_TEXTURE_STACK_DEPTH), 1);
+    EXPECT_EQ(matrix(GL_MODELVIEW_MATRIX), modelview);
+    EXPECT_EQ(matrix(GL_PROJECTION_MATRIX), projection);
+    EXPECT_EQ(matrix(GL_TEXTURE_MATRIX), identity);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ObjectGLState, ::testing::ValuesIn(stateCases),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// A texture line whose picture is missing sets the flag and keeps the name the field held: 0 for a
+// new object, binding OpenGL's default texture; an earlier good picture stays in use.
+TEST_F(ObjectGLTest, AMissingTextureBindsNoInvalidName)
+{
+    const struct {
+        const char* file;
+        bool keepsEarlierPicture;
+    } cases[] = {
+        {"sphere\nbegin\ntexture textures\\none.jpg\nposition V(0 0 -40)\nend\n", false},
+        {"billboard\nbegin\ntexture textures\\none.jpg\nposition V(0 0 -20)\nend\n", false},
+        {"sphere\nbegin\ntexture textures\\red.jpg\ntexture textures\\none.jpg\nend\n", true},
+        {"billboard\nbegin\ntexture textures\\red.jpg\ntexture textures\\none.jpg\nend\n", true},
+    };
+    for (const auto& c : cases) {
+        ObjectList list = read(c.file);
+        ASSERT_EQ(list.size(), 1u);
+        SceneObject& object = *list.front();
+        EXPECT_TRUE(object.textured);
+        EXPECT_EQ(object.texture != 0, c.keepsEarlierPicture);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        clearView();
+        object.render(camera_);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << c.file;
+        GLint bound = -1;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        EXPECT_EQ(GLuint(bound), object.texture) << c.file;
+        EXPECT_TRUE(bound == 0 || glIsTexture(GLuint(bound))) << c.file;
+    }
+}
+
+}  // namespace
