@@ -86,7 +86,7 @@ int main(int argc, char** argv)
     if (worldCatalogue.empty())
         std::printf("no worlds in the archive\n");
     for (const auto& world : worldCatalogue) {
-        const std::vector<std::string> scenes = sceneScriptsIn(entries, world->sceneDir);
+        const std::vector<std::string> scenes = sceneScriptsOf(entries, world->sceneDir);
         if (scenes.empty())
             std::printf("%-22s no scene scripts\n", world->name);
         else

@@ -45,6 +45,7 @@ protected:
             .stored("dynamic.txt", "ENDWORLD\n")
             .stored("scenes\\home\\scene0.txt", scene)
             .stored("scenes\\home\\flyby1.txt", scene)
+            .stored("scenes\\home\\objects.txt", "sphere\nbegin\nend\nENDWORLD\n")
             .writeTo(dir_.path() + "/data.ssd");
     }
     void TearDown() override

@@ -1,7 +1,9 @@
 #include "scene_listing.h"
 
 #include "archive_scan.h"
+#include "core/line_pattern.h"
 #include "resources/archive_reader.h"
+#include "resources/resource_file.h"
 #include "scene/environment.h"
 #include "scene/world_catalogue.h"
 
@@ -52,6 +54,26 @@ std::vector<std::string> sceneScriptsIn(const std::vector<std::string>& entryNam
         if (rest.find_first_of("\\/") == std::string::npos)
             scripts.push_back(rest);
     }
+    return scripts;
+}
+
+bool readsAsSceneScript(const std::string& entryName)
+{
+    ResourceFile file;
+    file.open(entryName.c_str());
+    char line[ResourceFile::lineCapacity];
+    while (!file.atEnd()) {
+        file.readLine(line);
+        if (startsWith(line, "scene"))
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::string> sceneScriptsOf(const std::vector<std::string>& entryNames, const std::string& sceneDir)
+{
+    std::vector<std::string> scripts = sceneScriptsIn(entryNames, sceneDir);
+    std::erase_if(scripts, [&](const std::string& name) { return !readsAsSceneScript(sceneDir + name); });
     return scripts;
 }
 

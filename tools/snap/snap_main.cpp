@@ -32,7 +32,7 @@ int listWorlds(const std::vector<std::string>& entries)
     loadWorldsWithoutObjects();
     for (const auto& world : worldCatalogue) {
         std::printf("%s  %s\n", world->name, world->sceneDir);
-        for (const std::string& script : sceneScriptsIn(entries, world->sceneDir))
+        for (const std::string& script : sceneScriptsOf(entries, world->sceneDir))
             std::printf("  %s\n", script.c_str());
     }
     return 0;
