@@ -1,4 +1,5 @@
 // vantrelle-snap run as a program on a small archive: its listing, its refusals and its pictures.
+#include "support/png_reader.h"
 #include "support/test_archive.h"
 
 #include <gtest/gtest.h>
@@ -22,12 +23,6 @@ std::string readText(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-uint32_t bigEndian(const std::string& b, size_t at)
-{
-    auto byte = [&](size_t i) { return uint32_t(uint8_t(b[at + i])); };
-    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
-}
-
 class SnapCli : public ::testing::Test {
 protected:
     void SetUp() override
@@ -46,6 +41,7 @@ protected:
             .stored("scenes\\home\\scene0.txt", scene)
             .stored("scenes\\home\\flyby1.txt", scene)
             .stored("scenes\\home\\objects.txt", "sphere\nbegin\nend\nENDWORLD\n")
+            .stored("scenes\\home\\white2.txt", "scene\nwout 0 0.6\n" + scene.substr(6))
             .writeTo(dir_.path() + "/data.ssd");
     }
     void TearDown() override
@@ -64,13 +60,13 @@ protected:
         return RunResult{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readText(out), readText(err)};
     }
 
-    // Width and height from the file's header, or (0, 0) when it is not a PNG file.
+    // Width and height of a whole, well-formed picture file, or (0, 0).
     std::pair<uint32_t, uint32_t> pictureSize(const std::string& name) const
     {
-        const std::string png = readText(dir_.path() + "/" + name);
-        if (png.size() < 24 || png.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || png.compare(12, 4, "IHDR") != 0)
+        const PngPicture png = readPng(dir_.path() + "/" + name);
+        if (!png.ok || !png.crcsOk)
             return {0, 0};
-        return {bigEndian(png, 16), bigEndian(png, 20)};
+        return {png.width, png.height};
     }
 
     bool exists(const std::string& name) const { return std::filesystem::exists(dir_.path() + "/" + name); }
@@ -82,7 +78,7 @@ TEST_F(SnapCli, ListsEachWorldWithItsSceneScripts)
 {
     const RunResult r = run("--list");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "home  scenes\\home\\\n  scene0.txt\n  flyby1.txt\nempty  scenes\\empty\\\n");
+    EXPECT_EQ(r.out, "home  scenes\\home\\\n  scene0.txt\n  flyby1.txt\n  white2.txt\nempty  scenes\\empty\\\n");
 }
 
 TEST_F(SnapCli, RefusesWhatItCannotDrawWithStatusTwo)
@@ -125,6 +121,19 @@ TEST_F(SnapCli, WritesOnePictureForEachTimeAtTheAskedSize)
     EXPECT_TRUE(r.err.empty()) << r.err;
     EXPECT_EQ(pictureSize("snap-1.5.png"), std::make_pair(1280u, 720u));
     EXPECT_FALSE(exists("log.txt")) << "the run left its log behind";
+}
+
+// The saver's own frame: half way through a fade to white the scene is grey, the bars stay black.
+TEST_F(SnapCli, DrawsTheFrameAsTheSaverDoes)
+{
+    const RunResult r = run("--size 64x48 home white2.txt 0.3");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const PngPicture png = readPng(dir_.path() + "/snap-0.3.png");
+    ASSERT_TRUE(png.ok);
+    for (uint32_t y : {10u, 24u, 37u})
+        EXPECT_NEAR(png.pixel(32, y)[0], 128, 6) << "row " << y;
+    for (uint32_t y : {0u, 5u, 42u, 47u})
+        EXPECT_EQ(png.pixel(32, y)[0], 0) << "letterbox row " << y;
 }
 
 TEST_F(SnapCli, HelpGoesToStandardOutput)
