@@ -260,32 +260,35 @@ bool isSceneScript(const std::string& text)
     return false;
 }
 
-// The demo scripts: all of them in one seed, and each scene with every file that is not a scene.
+std::vector<ShowEntry> sortedByName(std::vector<ShowEntry> entries)
+{
+    std::sort(entries.begin(), entries.end(), [](const ShowEntry& a, const ShowEntry& b) { return a.name < b.name; });
+    return entries;
+}
+
+// The demo scripts: all of them in one seed, and in a smaller one the scene scripts with the files
+// at the top of the folder (env.txt, worlds.txt, dynamic.txt) but no other object files.
 void writeContentSeeds(const fs::path& dir, const fs::path& contentDir)
 {
     std::error_code error;
     if (contentDir.empty() || !fs::is_directory(contentDir, error))
         return;
-    std::vector<ShowEntry> shared, scenes;
+    std::vector<ShowEntry> all, scripts;
     for (const auto& file : fs::recursive_directory_iterator(contentDir, error)) {
         if (!file.is_regular_file() || file.path().extension() != ".txt")
             continue;
-        std::string name = fs::relative(file.path(), contentDir).generic_string();
+        const fs::path relative = fs::relative(file.path(), contentDir);
+        std::string name = relative.generic_string();
         std::replace(name.begin(), name.end(), '/', '\\');
         ShowEntry entry{name, fileText(file.path())};
-        (isSceneScript(entry.content) ? scenes : shared).push_back(std::move(entry));
+        if (isSceneScript(entry.content) || !relative.has_parent_path())
+            scripts.push_back(entry);
+        all.push_back(std::move(entry));
     }
-    std::sort(shared.begin(), shared.end(), [](const ShowEntry& a, const ShowEntry& b) { return a.name < b.name; });
-    std::sort(scenes.begin(), scenes.end(), [](const ShowEntry& a, const ShowEntry& b) { return a.name < b.name; });
-    std::vector<ShowEntry> all = shared;
-    all.insert(all.end(), scenes.begin(), scenes.end());
-    if (!all.empty())
-        save(dir / "content-all.txt", all);
-    for (size_t i = 0; i < scenes.size(); ++i) {
-        std::vector<ShowEntry> one = shared;
-        one.push_back(scenes[i]);
-        save(dir / ("content-scene" + std::to_string(i) + ".txt"), one);
-    }
+    if (all.empty())
+        return;
+    save(dir / "content-all.txt", sortedByName(all));
+    save(dir / "content-scripts.txt", sortedByName(scripts));
 }
 
 }  // namespace
