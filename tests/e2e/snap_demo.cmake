@@ -1,0 +1,5 @@
+# vantrelle-snap over the demo archive: every world draws a picture from its first scene script.
+add_test(NAME e2e.snap_demo_worlds
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/snap_demo_test.sh $<TARGET_FILE:vantrelle-snap>
+                 ${CMAKE_BINARY_DIR}/data.ssd)
+set_tests_properties(e2e.snap_demo_worlds PROPERTIES TIMEOUT 180)
