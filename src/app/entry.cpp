@@ -1,6 +1,7 @@
 #include "app/entry.h"
 
 #include "app/command_line.h"
+#include "app/data_folder.h"
 #include "core/display_geometry.h"
 #include "app/monitors.h"
 #include "app/saver_app.h"
@@ -91,7 +92,7 @@ int runEntry(int argc, const char* const* argv)
     if (videoStarted && isFullScreen(app.runMode))
         enumerateMonitors(app);
     applyDesktopMode(settings, queryDesktopMode(videoStarted));
-    applyPathDefault(settings, executableFolder());
+    applyPathDefault(settings, dataFolderFor(executableFolder()));
     computeDisplayGeometry(settings.Height, settings.WideScreen);
     enterFolder(settings.Path);
     dispatch(app, arguments.windowed);

@@ -2,6 +2,7 @@
 
 #include "core/display_geometry.h"
 #include "app/input_state.h"
+#include "app/log_place.h"
 #include "app/main_loop.h"
 #include "app/saver_content.h"
 #include "app/settings.h"
@@ -153,6 +154,7 @@ void shutDown(SaverApp& app, platform::Window* mainWindow)
 int runSaver(SaverApp& app, bool windowed)
 {
     resetInputState();
+    placeLog();
     logSection("Start screensaver");
     logWrite("Path is <").write(settings.Path).write(">\n");
     setDisplayMode();

@@ -137,7 +137,7 @@ void readSettings() { readSettingsFrom(settingsFilePath(), settings); }
 
 bool writeSettings() { return writeSettingsTo(settingsFilePath(), settings); }
 
-void applyPathDefault(Settings& values, const std::string& executableFolder)
+void applyPathDefault(Settings& values, const std::string& dataFolder)
 {
-    if (values.Path.empty()) values.Path = executableFolder;
+    if (values.Path.empty()) values.Path = dataFolder;
 }

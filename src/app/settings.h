@@ -19,5 +19,5 @@ bool writeSettings();
 bool readSettingsFrom(const std::string& file, Settings& out);
 bool writeSettingsTo(const std::string& file, const Settings& values);
 
-// Path, when the file gave none, is the folder that holds the executable.
-void applyPathDefault(Settings& values, const std::string& executableFolder);
+// Path, when the file gave none, is the given folder: the one that holds data.ssd.
+void applyPathDefault(Settings& values, const std::string& dataFolder);

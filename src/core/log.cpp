@@ -37,10 +37,22 @@ Log& Log::section(const char* title)
     return *this;
 }
 
+namespace {
+
+std::string& logFileName()
+{
+    static std::string name = "log.txt";
+    return name;
+}
+
+}  // namespace
+
+void setLogFile(const std::string& path) { logFileName() = path; }
+
 Log& logInstance()
 {
     // Never destroyed: the log stays open until the process ends.
-    static Log* instance = new Log("log.txt");
+    static Log* instance = new Log(logFileName());
     return *instance;
 }
 

@@ -20,7 +20,11 @@ private:
     std::ofstream out_;
 };
 
-// The process-wide log, opened on first use as "log.txt" in the current directory.
+// Names the file the process-wide log opens on first use; "log.txt" in the current folder unless
+// set before that.
+void setLogFile(const std::string& path);
+
+// The process-wide log, opened on first use.
 Log& logInstance();
 Log& logWrite(const char* text);
 Log& logWrite(const std::string& text);

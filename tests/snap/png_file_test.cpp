@@ -25,10 +25,25 @@ TEST(PngFile, HoldsThePixelsRowByRowFromTheTop)
     EXPECT_EQ(png.rgb, rgb);
 }
 
+TEST(PngFile, KeepsTheOpacityOfRgbaPictures)
+{
+    const std::vector<uint8_t> rgba = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 9, 9, 9, 1};
+    TempFile file("picture");
+    ASSERT_TRUE(writePngRgba(file.path(), 2, 2, rgba));
+
+    const PngPicture png = readPng(file.path());
+    ASSERT_TRUE(png.ok);
+    EXPECT_TRUE(png.crcsOk);
+    EXPECT_EQ(png.channels, 4u);
+    EXPECT_EQ(png.rgb, rgba);
+    EXPECT_EQ(png.pixel(1, 0)[3], 128);
+}
+
 TEST(PngFile, RefusesPixelsOfTheWrongCountAndFilesItCannotWrite)
 {
     TempFile file("picture");
     EXPECT_FALSE(writePng(file.path(), 2, 2, std::vector<uint8_t>(11)));
+    EXPECT_FALSE(writePngRgba(file.path(), 2, 2, std::vector<uint8_t>(12)));
     EXPECT_FALSE(writePng(file.path(), 0, 2, {}));
     EXPECT_FALSE(writePng("/nonexistent-folder/x.png", 1, 1, std::vector<uint8_t>(3)));
 }

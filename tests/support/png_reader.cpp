@@ -40,7 +40,7 @@ bool readChunks(const Bytes& file, PngPicture& picture, Bytes& deflated)
 // Rows of filter type 0 only.
 bool readRows(const Bytes& deflated, PngPicture& picture)
 {
-    const size_t rowBytes = size_t(picture.width) * 3;
+    const size_t rowBytes = size_t(picture.width) * picture.channels;
     Bytes rows(size_t(picture.height) * (rowBytes + 1));
     uLongf size = uLongf(rows.size());
     if (uncompress(rows.data(), &size, deflated.data(), uLong(deflated.size())) != Z_OK || size != rows.size())
@@ -68,9 +68,13 @@ PngPicture readPng(const std::string& path)
         return picture;
     picture.width = bigEndian(picture.header, 0);
     picture.height = bigEndian(picture.header, 4);
-    const Bytes rgbNoInterlace = {8, 2, 0, 0, 0};
-    if (!std::equal(rgbNoInterlace.begin(), rgbNoInterlace.end(), picture.header.begin() + 8))
+    // 8 bits a sample, RGB (2) or RGBA (6), deflate, no filter, no interlace.
+    const uint8_t colourType = picture.header[9];
+    const Bytes rest = {0, 0, 0};
+    if (picture.header[8] != 8 || (colourType != 2 && colourType != 6) ||
+        !std::equal(rest.begin(), rest.end(), picture.header.begin() + 10))
         return picture;
+    picture.channels = colourType == 6 ? 4 : 3;
     picture.ok = readRows(deflated, picture);
     return picture;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// PNG files read back for checks: 8-bit RGB pictures without filtering or interlace, the kind
-// vantrelle-snap writes; anything else is reported as not ok.
+// PNG files read back for checks: 8-bit RGB or RGBA pictures without filtering or interlace, the
+// kind vantrelle-snap and the icon generator write; anything else is reported as not ok.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,9 +12,10 @@ struct PngPicture {
     std::vector<uint8_t> header;  // the IHDR chunk's data
     uint32_t width = 0;
     uint32_t height = 0;
-    std::vector<uint8_t> rgb;  // rows from the top
+    uint32_t channels = 3;     // 4 with an opacity after the colour
+    std::vector<uint8_t> rgb;  // the samples, rows from the top
 
-    const uint8_t* pixel(uint32_t x, uint32_t y) const { return &rgb[(size_t(y) * width + x) * 3]; }
+    const uint8_t* pixel(uint32_t x, uint32_t y) const { return &rgb[(size_t(y) * width + x) * channels]; }
 };
 
 PngPicture readPng(const std::string& path);

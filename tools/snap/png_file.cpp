@@ -24,19 +24,20 @@ void putChunk(std::vector<uint8_t>& out, const char type[4], const std::vector<u
     putBigEndian(out, uint32_t(crc));
 }
 
-std::vector<uint8_t> header(int width, int height)
+std::vector<uint8_t> header(int width, int height, int channels)
 {
+    const uint8_t colourType = channels == 4 ? 6 : 2;  // RGBA or RGB
     std::vector<uint8_t> data;
     putBigEndian(data, uint32_t(width));
     putBigEndian(data, uint32_t(height));
-    data.insert(data.end(), {8, 2, 0, 0, 0});  // 8 bits a sample, RGB, deflate, no filter, no interlace
+    data.insert(data.end(), {8, colourType, 0, 0, 0});  // 8 bits a sample, deflate, no filter, no interlace
     return data;
 }
 
 // Every row after a filter byte of 0, deflated.
-bool compressedRows(int width, int height, const std::vector<uint8_t>& rgb, std::vector<uint8_t>& out)
+bool compressedRows(int width, int height, int channels, const std::vector<uint8_t>& rgb, std::vector<uint8_t>& out)
 {
-    const size_t rowBytes = size_t(width) * 3;
+    const size_t rowBytes = size_t(width) * size_t(channels);
     std::vector<uint8_t> raw;
     raw.reserve((rowBytes + 1) * size_t(height));
     for (int y = 0; y < height; ++y) {
@@ -55,17 +56,15 @@ struct FileCloser {
     void operator()(FILE* file) const { std::fclose(file); }
 };
 
-}  // namespace
-
-bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb)
+bool writePixels(const std::string& path, int width, int height, int channels, const std::vector<uint8_t>& pixels)
 {
-    if (width <= 0 || height <= 0 || rgb.size() != size_t(width) * size_t(height) * 3)
+    if (width <= 0 || height <= 0 || pixels.size() != size_t(width) * size_t(height) * size_t(channels))
         return false;
     std::vector<uint8_t> rows;
-    if (!compressedRows(width, height, rgb, rows))
+    if (!compressedRows(width, height, channels, pixels, rows))
         return false;
     std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    putChunk(png, "IHDR", header(width, height));
+    putChunk(png, "IHDR", header(width, height, channels));
     putChunk(png, "IDAT", rows);
     putChunk(png, "IEND", {});
     std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
@@ -73,4 +72,16 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
         return false;
     const bool written = std::fwrite(png.data(), 1, png.size(), file.get()) == png.size();
     return std::fclose(file.release()) == 0 && written;
+}
+
+}  // namespace
+
+bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb)
+{
+    return writePixels(path, width, height, 3, rgb);
+}
+
+bool writePngRgba(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba)
+{
+    return writePixels(path, width, height, 4, rgba);
 }
