@@ -1,6 +1,7 @@
 #include "app/entry.h"
 
 #include "app/command_line.h"
+#include "app/config_dialog.h"
 #include "core/display_geometry.h"
 #include "app/monitors.h"
 #include "app/saver_app.h"
@@ -42,7 +43,9 @@ int dispatch(SaverApp& app, bool windowed)
 {
     if (isFullScreen(app.runMode))
         return runSaver(app, windowed);
-    // The configuration dialog and the preview come later; they end at once for now.
+    if (app.runMode == RunMode::Configure)
+        showConfigDialog(app);
+    // The preview comes later; it ends at once for now.
     return 0;
 }
 
