@@ -1,5 +1,5 @@
 # The configuration dialog under Xvfb.
-foreach(case restore_ok escape visit owner sigterm)
+foreach(case restore_ok escape close_box visit owner sigterm)
   add_test(NAME e2e.config_dialog.${case}
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/config_dialog_test.sh $<TARGET_FILE:vantrelle> ${case})
   set_tests_properties(e2e.config_dialog.${case} PROPERTIES TIMEOUT 60)

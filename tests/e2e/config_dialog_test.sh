@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The configuration dialog under Xvfb, driven with xdotool.
 #   config_dialog_test.sh PROGRAM CASE
-# CASE: restore_ok (Restore Defaults, then OK stores the defaults), escape (stores nothing),
+# CASE: restore_ok (Restore Defaults, then OK stores the defaults), escape and close_box (store nothing),
 # visit ("Visit..." runs xdg-open with the project page), owner (/c:<id> makes the dialog transient
 # for that window), sigterm (a stop signal closes it, storing nothing).
 # The buttons are clicked at their places from the dialog's edges. Every wait is bounded.
@@ -9,7 +9,8 @@ set -u
 program=$1
 case_name=$2
 
-source "$(dirname "$0")/e2e_lib.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/e2e_lib.sh"
 start_xvfb
 
 title='^Vantrelle Configuration$'
@@ -88,6 +89,13 @@ case "$case_name" in
     start_dialog
     click_at 80 26     # Restore Defaults: changes in memory only
     xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) key Escape
+    expect_clean_exit
+    expect_stored_nothing
+    ;;
+  close_box)
+    start_dialog /c
+    click_at 80 26     # Restore Defaults
+    python3 "$here/close_window.py" "$window" || fail "cannot ask the dialog to close"
     expect_clean_exit
     expect_stored_nothing
     ;;
