@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/data_folder.h"
+#include "app/config_dialog.h"
 #include "core/display_geometry.h"
 #include "app/monitors.h"
 #include "app/saver_app.h"
@@ -43,7 +44,9 @@ int dispatch(SaverApp& app, bool windowed)
 {
     if (isFullScreen(app.runMode))
         return runSaver(app, windowed);
-    // The configuration dialog and the preview come later; they end at once for now.
+    if (app.runMode == RunMode::Configure)
+        showConfigDialog(app);
+    // The preview comes later; it ends at once for now.
     return 0;
 }
 

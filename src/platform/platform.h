@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -34,6 +35,8 @@ int displayCount();  // 0 to maxDisplays
 std::string displayName(int display);
 bool displayBounds(int display, Rect& bounds);  // in desktop coordinates
 bool desktopMode(int display, DisplayMode& mode);
+// Every mode the display offers, in the system's order; a size and depth comes once per refresh rate.
+std::vector<DisplayMode> displayModes(int display);
 
 // ---- windows
 struct Window;  // opaque; owned by the caller until destroyWindow

@@ -74,6 +74,16 @@ float overlap(int i, double from, double to) {
 
 } // namespace
 
+Image crop(const Image& source, int left, int top, int width, int height) {
+    Image result(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            int sx = left + x, sy = top + y;
+            if (sx >= 0 && sy >= 0 && sx < source.width() && sy < source.height()) result.at(x, y) = source.at(sx, sy);
+        }
+    return result;
+}
+
 Image resample(const Image& source, int width, int height) {
     Image result(width, height);
     double sx = static_cast<double>(source.width()) / width;

@@ -53,6 +53,9 @@ Mask gaussianBlur(const Mask& source, float sigma);
 // Adds colour x coverage over the whole picture (the mask has the picture's size).
 void addMasked(Image& image, const Mask& mask, Rgb colour);
 
+// The part of the picture from (left, top), width x height; pixels beyond the source are black.
+Image crop(const Image& source, int left, int top, int width, int height);
+
 // Box-filtered resampling to another size (each target pixel averages the source area it covers).
 Image resample(const Image& source, int width, int height);
 

@@ -43,4 +43,16 @@ bool desktopMode(int display, DisplayMode& mode)
     return true;
 }
 
+std::vector<DisplayMode> displayModes(int display)
+{
+    std::vector<DisplayMode> modes;
+    const int count = SDL_GetNumDisplayModes(display);
+    for (int index = 0; index < count; ++index) {
+        SDL_DisplayMode sdlMode;
+        if (SDL_GetDisplayMode(display, index, &sdlMode) == 0)
+            modes.push_back(DisplayMode{sdlMode.w, sdlMode.h, modeBits(sdlMode.format)});
+    }
+    return modes;
+}
+
 }  // namespace platform
