@@ -8,8 +8,9 @@
 #include <cstddef>
 #include <span>
 
-// Lines that match no keyword inside a block are handed here; the show sets no listener, the
-// content checker does.
+// Lines that match no keyword inside a block are handed here: object blocks, and likewise the
+// entries of the environment and world lists, scene commands and keyframes. The show sets no
+// listener, the content checker does.
 using UnmatchedLineListener = void (*)(const char* line);
 void setUnmatchedLineListener(UnmatchedLineListener listener);
 void reportUnmatchedLine(const char* line);

@@ -2,6 +2,7 @@
 
 #include "core/keyword_table.h"
 #include "core/text_field.h"
+#include "objects/block_reader.h"
 #include "resources/script_lines.h"
 
 #include <cstring>
@@ -64,8 +65,10 @@ void loadEnvironments(EnvironmentList& list, const char* fileName, ObjectFileRea
     ScriptLines lines(file);
     EnvReading reading{list, readObjects};
     while (!reading.finished && lines.next()) {
-        if (reading.entry)
-            applyFirstKeyword<EnvReading>(insideEntry, lines.line(), reading);
+        if (reading.entry) {
+            if (!applyFirstKeyword<EnvReading>(insideEntry, lines.line(), reading))
+                reportUnmatchedLine(lines.line());
+        }
         else
             applyFirstKeyword<EnvReading>(betweenEntries, lines.line(), reading);
     }

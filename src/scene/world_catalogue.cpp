@@ -2,6 +2,7 @@
 
 #include "core/keyword_table.h"
 #include "core/text_field.h"
+#include "objects/block_reader.h"
 #include "resources/script_lines.h"
 
 #include <cstring>
@@ -80,8 +81,10 @@ void loadWorlds(WorldCatalogue& catalogue, const EnvironmentList& environments, 
     ScriptLines lines(file);
     WorldReading reading{catalogue, environments, readObjects};
     while (!reading.finished && lines.next()) {
-        if (reading.world)
-            applyFirstKeyword<WorldReading>(insideWorld, lines.line(), reading);
+        if (reading.world) {
+            if (!applyFirstKeyword<WorldReading>(insideWorld, lines.line(), reading))
+                reportUnmatchedLine(lines.line());
+        }
         else
             applyFirstKeyword<WorldReading>(betweenWorlds, lines.line(), reading);
     }

@@ -1,0 +1,209 @@
+#include "content_check.h"
+
+#include "core/line_pattern.h"
+#include "objects/block_reader.h"
+#include "objects/object_file.h"
+#include "resources/archive_reader.h"
+#include "resources/resource_file.h"
+#include "scene/environment.h"
+#include "scene/scene_events.h"
+#include "scene/world_catalogue.h"
+
+#include <cstring>
+#include <utility>
+
+namespace {
+
+ContentCheck* activeCheck = nullptr;
+
+const char* const sharedMeshes[] = {"meshes\\env.dat", "meshes\\sphere.dat"};
+
+constexpr size_t fileNameLimit = 31;
+constexpr size_t objectNameLimit = 14;
+constexpr size_t worldCommandLimit = 15;
+
+bool sameEntry(const std::string& a, const std::string& b)
+{
+    return entryNamesMatch(a.c_str(), uint32_t(a.size()), b.c_str(), uint32_t(b.size()));
+}
+
+const char* kindWord(ObjectKind kind)
+{
+    switch (kind) {
+    case ObjectKind::Sphere: return "sphere";
+    case ObjectKind::Billboard: return "billboard";
+    case ObjectKind::Flare: return "flare";
+    case ObjectKind::Flame: return "flame";
+    case ObjectKind::Mesh: return "mesh";
+    case ObjectKind::ParticleSystem: return "ps";
+    default: return nullptr;
+    }
+}
+
+std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+}  // namespace
+
+ContentCheck::ContentCheck(std::vector<std::string> entryNames, Findings& findings)
+    : entryNames_(std::move(entryNames)), findings_(findings)
+{
+    activeCheck = this;
+    ResourceFile::setOpenListener(entryOpened);
+    setUnmatchedLineListener(lineUnmatched);
+    SceneListener listener;
+    listener.unknownName = nameUnknown;
+    setSceneListener(listener);
+}
+
+ContentCheck::~ContentCheck()
+{
+    ResourceFile::setOpenListener(nullptr);
+    setUnmatchedLineListener(nullptr);
+    setSceneListener({});
+    activeCheck = nullptr;
+}
+
+bool ContentCheck::hasEntry(const std::string& name) const
+{
+    for (const std::string& entry : entryNames_)
+        if (sameEntry(entry, name))
+            return true;
+    return false;
+}
+
+void ContentCheck::enter(const std::string& entryName, FileKind kind)
+{
+    // The checker's own reading of the lines is no reference of the content's.
+    ResourceFile::setOpenListener(nullptr);
+    readings_.push_back(Reading{EntryLines(entryName), kind});
+    ResourceFile::setOpenListener(entryOpened);
+    if (kind == FileKind::Objects)
+        checkNameFields(readings_.back().lines, objectFileFields(), findings_);
+    if (kind == FileKind::Environments)
+        checkNameFields(readings_.back().lines, environmentListFields(), findings_);
+    if (kind == FileKind::Worlds)
+        checkNameFields(readings_.back().lines, worldCatalogueFields(), findings_);
+    if (kind == FileKind::Script)
+        checkNameFields(readings_.back().lines, sceneScriptFields(), findings_);
+}
+
+void ContentCheck::leave() { readings_.pop_back(); }
+
+void ContentCheck::loadContent()
+{
+    for (const char* mesh : sharedMeshes)
+        if (!hasEntry(mesh))
+            findings_.add(mesh, 0, "not in the archive (every object file loads it)");
+    const struct {
+        const char* name;
+        FileKind kind;
+    } lists[] = {{"env.txt", FileKind::Environments}, {"worlds.txt", FileKind::Worlds}};
+    for (const auto& list : lists) {
+        if (!hasEntry(list.name)) {
+            findings_.add(list.name, 0, "not in the archive");
+            continue;
+        }
+        enter(list.name, list.kind);
+        if (list.kind == FileKind::Environments)
+            loadEnvironments(environmentList, list.name, objectFileRead);
+        else
+            loadWorlds(worldCatalogue, environmentList, list.name, objectFileRead);
+        leave();
+    }
+    readObjects(dynamicObjects, "dynamic.txt");
+}
+
+void ContentCheck::objectFileRead(ObjectList& list, const char* fileName) { activeCheck->readObjects(list, fileName); }
+
+void ContentCheck::readObjects(ObjectList& list, const char* fileName)
+{
+    Reading* naming = readings_.empty() ? nullptr : &readings_.back();
+    const int line = naming ? naming->lines.findContaining(fileName) : 0;
+    if (!hasEntry(fileName)) {
+        if (naming)
+            findings_.add(naming->lines.name(), line, "object file " + quoted(fileName) + " is not in the archive");
+        else
+            findings_.add(fileName, 0, "not in the archive");
+        return;
+    }
+    enter(fileName, FileKind::Objects);
+    readObjectFile(list, fileName);
+    leave();
+}
+
+void ContentCheck::entryOpened(const char* name, bool found)
+{
+    if (activeCheck)
+        activeCheck->checkReference(name, found);
+}
+
+// An entry opened while an object file is read is a texture or a mesh that file names.
+void ContentCheck::checkReference(const char* name, bool found)
+{
+    if (readings_.empty() || readings_.back().kind != FileKind::Objects)
+        return;
+    for (const char* mesh : sharedMeshes)
+        if (sameEntry(name, mesh))
+            return;
+    Reading& reading = readings_.back();
+    if (sameEntry(name, reading.lines.name()))
+        return;
+    const int line = reading.lines.findContaining(name);
+    const bool mesh = line > 0 && startsWith(reading.lines.lines()[size_t(line - 1)].c_str(), "geometry");
+    if (!found)
+        findings_.add(reading.lines.name(), line,
+                      std::string(mesh ? "mesh " : "texture ") + quoted(name) + " is not in the archive");
+    if (std::strlen(name) > fileNameLimit)
+        findings_.add(reading.lines.name(), line,
+                      "file name " + quoted(name) + " is longer than " + std::to_string(fileNameLimit) + " characters");
+}
+
+void ContentCheck::lineUnmatched(const char* line)
+{
+    if (!activeCheck || activeCheck->readings_.empty())
+        return;
+    Reading& reading = activeCheck->readings_.back();
+    const int number = reading.lines.findExact(line);
+    activeCheck->findings_.add(reading.lines.name(), number,
+                               quoted(line) + " matches no " + activeCheck->blockOf(reading, number));
+}
+
+// What the line belongs to, for the message: the kind of the object block it is in, an entry of
+// the environment or world list, a keyframe or the scene's commands.
+std::string ContentCheck::blockOf(const Reading& reading, int lineNumber) const
+{
+    const std::vector<std::string>& lines = reading.lines.lines();
+    switch (reading.kind) {
+    case FileKind::Environments: return "keyword of an env entry";
+    case FileKind::Worlds: return "keyword of a world entry";
+    case FileKind::Objects:
+        for (int i = lineNumber - 2; i >= 0; --i)
+            if (const char* word = kindWord(classifyObjectLine(lines[size_t(i)].c_str())))
+                return std::string("keyword of a ") + word + " block";
+        return "keyword of its block";
+    case FileKind::Script:
+        for (int i = lineNumber - 2; i >= 0; --i) {
+            if (startsWith(lines[size_t(i)].c_str(), "keyframe"))
+                return "keyword of a keyframe";
+            if (startsWith(lines[size_t(i)].c_str(), "end"))
+                break;
+        }
+        return "scene command";
+    }
+    return "keyword";
+}
+
+void ContentCheck::nameUnknown(const char* command, const char* name)
+{
+    if (!activeCheck || activeCheck->readings_.empty())
+        return;
+    Reading& reading = activeCheck->readings_.back();
+    const int line = reading.lines.findContaining(name);
+    const bool world = std::strcmp(command, "world") == 0;
+    std::string message = world ? "no world of worlds.txt is named " + quoted(name)
+                                : "\"" + std::string(command) + "\" names " + quoted(name) + ", which dynamic.txt lacks";
+    const size_t limit = world ? worldCommandLimit : objectNameLimit;
+    if (std::strlen(name) > limit)
+        message += " (the name is longer than " + std::to_string(limit) + " characters)";
+    activeCheck->findings_.add(reading.lines.name(), line, message);
+}
