@@ -113,8 +113,10 @@ void ContentCheck::walkChains()
             loadSceneScript(director);
             leave();
             reachedWith[step.state.world].insert(galaxy);
-            // A camera track that never ends holds the show in this scene for good.
-            if (director.cameraTrack.size() < 2) {
+            // A camera track that never ends holds the show in this scene for good. With the Galaxy
+            // setting off the show's first scene is never played: it only names its successor.
+            const bool played = galaxy || !step.namedBy.empty();
+            if (played && director.cameraTrack.size() < 2) {
                 findings_.add(script, 0, "the camera track has fewer than two keys: the scene never ends");
                 continue;
             }

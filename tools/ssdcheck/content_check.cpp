@@ -4,6 +4,8 @@
 #include "objects/block_reader.h"
 #include "objects/object_file.h"
 #include "resources/archive_reader.h"
+#include "resources/jpeg_decoder.h"
+#include "resources/mesh_geometry.h"
 #include "resources/resource_file.h"
 #include "scene/environment.h"
 #include "scene/scene_events.h"
@@ -42,6 +44,27 @@ const char* kindWord(ObjectKind kind)
 
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
+// The checker's own reads are no references of the content's.
+struct QuietOpens {
+    QuietOpens() { ResourceFile::setOpenListener(nullptr); }
+    ~QuietOpens() { ResourceFile::setOpenListener(ContentCheck::entryOpened); }
+    QuietOpens(const QuietOpens&) = delete;
+    QuietOpens& operator=(const QuietOpens&) = delete;
+};
+
+// Why an entry that is there still gives the show nothing, or an empty text.
+std::string unusable(const char* name, bool mesh)
+{
+    QuietOpens quiet;
+    ResourceFile file;
+    if (file.open(name) != 1)
+        return "cannot be extracted from the archive";
+    if (mesh)
+        return parseMesh(file.data(), file.size()).triangles.empty() ? "holds no triangle" : "";
+    Image image;
+    return decodeJpegBytes(file.data(), file.size(), image) ? "" : "is no picture the program can decode";
+}
+
 }  // namespace
 
 ContentCheck::ContentCheck(std::vector<std::string> entryNames, Findings& findings)
@@ -73,10 +96,10 @@ bool ContentCheck::hasEntry(const std::string& name) const
 
 void ContentCheck::enter(const std::string& entryName, FileKind kind)
 {
-    // The checker's own reading of the lines is no reference of the content's.
-    ResourceFile::setOpenListener(nullptr);
-    readings_.push_back(Reading{EntryLines(entryName), kind});
-    ResourceFile::setOpenListener(entryOpened);
+    {
+        QuietOpens quiet;
+        readings_.push_back(Reading{EntryLines(entryName), kind});
+    }
     if (kind == FileKind::Objects)
         checkNameFields(readings_.back().lines, objectFileFields(), findings_);
     if (kind == FileKind::Environments)
@@ -91,9 +114,12 @@ void ContentCheck::leave() { readings_.pop_back(); }
 
 void ContentCheck::loadContent()
 {
-    for (const char* mesh : sharedMeshes)
+    for (const char* mesh : sharedMeshes) {
         if (!hasEntry(mesh))
             findings_.add(mesh, 0, "not in the archive (every object file loads it)");
+        else if (const std::string why = unusable(mesh, true); !why.empty())
+            findings_.add(mesh, 0, why);
+    }
     const struct {
         const char* name;
         FileKind kind;
@@ -150,9 +176,16 @@ void ContentCheck::checkReference(const char* name, bool found)
         return;
     const int line = reading.lines.findContaining(name);
     const bool mesh = line > 0 && startsWith(reading.lines.lines()[size_t(line - 1)].c_str(), "geometry");
+    const std::string what = std::string(mesh ? "mesh " : "texture ") + quoted(name);
     if (!found)
-        findings_.add(reading.lines.name(), line,
-                      std::string(mesh ? "mesh " : "texture ") + quoted(name) + " is not in the archive");
+        findings_.add(reading.lines.name(), line, what + " is not in the archive");
+    else if (usableEntries_.count(name) == 0) {
+        const std::string why = unusable(name, mesh);
+        if (why.empty())
+            usableEntries_.insert(name);
+        else
+            findings_.add(reading.lines.name(), line, what + " " + why);
+    }
     if (std::strlen(name) > fileNameLimit)
         findings_.add(reading.lines.name(), line,
                       "file name " + quoted(name) + " is longer than " + std::to_string(fileNameLimit) + " characters");

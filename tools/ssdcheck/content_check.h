@@ -8,6 +8,7 @@
 
 #include "objects/object_list.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     void enter(const std::string& entryName, FileKind kind);
     void leave();
 
+    // The listener of every archive open while the check runs.
+    static void entryOpened(const char* name, bool found);
+
 private:
     struct Reading {
         EntryLines lines;
@@ -39,7 +43,6 @@ private:
     };
 
     static void objectFileRead(ObjectList& list, const char* fileName);
-    static void entryOpened(const char* name, bool found);
     static void lineUnmatched(const char* line);
     static void nameUnknown(const char* command, const char* name);
 
@@ -50,5 +53,5 @@ private:
     std::vector<std::string> entryNames_;
     Findings& findings_;
     std::vector<Reading> readings_;  // innermost last
-    std::vector<std::string> scannedScripts_;
+    std::set<std::string> usableEntries_;  // textures and meshes already found usable
 };
