@@ -27,7 +27,6 @@ public:
     void walkChains();
 
     bool hasEntry(const std::string& name) const;
-    Findings& findings() { return findings_; }
 
     // While a file is being read, what its reader reports is put down to it.
     void enter(const std::string& entryName, FileKind kind);

@@ -25,7 +25,8 @@ const char* const usage =
     "Checks a show archive (data.ssd) the way the saver reads it and prints one finding a line,\n"
     "\"file: line: message\". Exit status: 0 clean, 1 findings, 2 bad arguments or no archive.\n";
 
-// A script that cannot be opened would show a box; the checker reports it as a finding instead.
+// The checker looks every scene script up before the show's reader opens it, so no box should
+// come; if one does, it goes to stderr, never to the screen.
 void printBox(const char* caption, const char* text) { std::fprintf(stderr, "ssdcheck: %s: %s\n", caption, text); }
 
 }  // namespace
