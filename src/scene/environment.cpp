@@ -65,12 +65,10 @@ void loadEnvironments(EnvironmentList& list, const char* fileName, ObjectFileRea
     ScriptLines lines(file);
     EnvReading reading{list, readObjects};
     while (!reading.finished && lines.next()) {
-        if (reading.entry) {
-            if (!applyFirstKeyword<EnvReading>(insideEntry, lines.line(), reading))
-                reportUnmatchedLine(lines.line());
-        }
-        else
+        if (!reading.entry)
             applyFirstKeyword<EnvReading>(betweenEntries, lines.line(), reading);
+        else if (!applyFirstKeyword<EnvReading>(insideEntry, lines.line(), reading))
+            reportUnmatchedLine(lines.line());
     }
     // The end of the data closes an entry it cuts short, as it closes an object block.
     if (reading.entry)

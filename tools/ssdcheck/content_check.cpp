@@ -65,6 +65,17 @@ std::string unusable(const char* name, bool mesh)
     return decodeJpegBytes(file.data(), file.size(), image) ? "" : "is no picture the program can decode";
 }
 
+const std::vector<NameField>& nameFieldsOf(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Environments: return environmentListFields();
+    case FileKind::Worlds: return worldCatalogueFields();
+    case FileKind::Objects: return objectFileFields();
+    case FileKind::Script: break;
+    }
+    return sceneScriptFields();
+}
+
 }  // namespace
 
 ContentCheck::ContentCheck(std::vector<std::string> entryNames, Findings& findings)
@@ -100,14 +111,7 @@ void ContentCheck::enter(const std::string& entryName, FileKind kind)
         QuietOpens quiet;
         readings_.push_back(Reading{EntryLines(entryName), kind});
     }
-    if (kind == FileKind::Objects)
-        checkNameFields(readings_.back().lines, objectFileFields(), findings_);
-    if (kind == FileKind::Environments)
-        checkNameFields(readings_.back().lines, environmentListFields(), findings_);
-    if (kind == FileKind::Worlds)
-        checkNameFields(readings_.back().lines, worldCatalogueFields(), findings_);
-    if (kind == FileKind::Script)
-        checkNameFields(readings_.back().lines, sceneScriptFields(), findings_);
+    checkNameFields(readings_.back().lines, nameFieldsOf(kind), findings_);
 }
 
 void ContentCheck::leave() { readings_.pop_back(); }
@@ -120,23 +124,25 @@ void ContentCheck::loadContent()
         else if (const std::string why = unusable(mesh, true); !why.empty())
             findings_.add(mesh, 0, why);
     }
-    const struct {
-        const char* name;
-        FileKind kind;
-    } lists[] = {{"env.txt", FileKind::Environments}, {"worlds.txt", FileKind::Worlds}};
-    for (const auto& list : lists) {
-        if (!hasEntry(list.name)) {
-            findings_.add(list.name, 0, "not in the archive");
-            continue;
-        }
-        enter(list.name, list.kind);
-        if (list.kind == FileKind::Environments)
-            loadEnvironments(environmentList, list.name, objectFileRead);
-        else
-            loadWorlds(worldCatalogue, environmentList, list.name, objectFileRead);
+    if (enterList("env.txt", FileKind::Environments)) {
+        loadEnvironments(environmentList, "env.txt", objectFileRead);
+        leave();
+    }
+    if (enterList("worlds.txt", FileKind::Worlds)) {
+        loadWorlds(worldCatalogue, environmentList, "worlds.txt", objectFileRead);
         leave();
     }
     readObjects(dynamicObjects, "dynamic.txt");
+}
+
+bool ContentCheck::enterList(const char* fileName, FileKind kind)
+{
+    if (!hasEntry(fileName)) {
+        findings_.add(fileName, 0, "not in the archive");
+        return false;
+    }
+    enter(fileName, kind);
+    return true;
 }
 
 void ContentCheck::objectFileRead(ObjectList& list, const char* fileName) { activeCheck->readObjects(list, fileName); }

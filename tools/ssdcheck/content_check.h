@@ -45,6 +45,7 @@ private:
     static void lineUnmatched(const char* line);
     static void nameUnknown(const char* command, const char* name);
 
+    bool enterList(const char* fileName, FileKind kind);  // false, reported, when it is missing
     void readObjects(ObjectList& list, const char* fileName);
     void checkReference(const char* name, bool found);
     std::string blockOf(const Reading& reading, int lineNumber) const;
