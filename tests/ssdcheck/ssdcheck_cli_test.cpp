@@ -169,6 +169,8 @@ std::vector<FaultCase> faultCases()
         {"dynamic objects missing", {{"dynamic.txt", ""}}, "dynamic.txt: not in the archive"},
         {"sphere keyword misspelt", {{"sky.txt", "sphere\nbegin dome\nlihgt\nend\nENDWORLD\n"}},
          "sky.txt: 3: 'lihgt' matches no keyword of a sphere block"},
+        {"kind word misspelt", {{"sky.txt", "Sphere\nbegin dome\nenv\nend\nENDWORLD\nshpere\nbegin\nend\n"}},
+         "sky.txt: 2: a block with no kind line before it is passed over (is the kind word misspelt?)"},
         {"flare keyword misspelt", {{"g\\objects.txt", "flare\nbegin\nsise 3\nend\nENDWORLD\n"}},
          "g\\objects.txt: 3: 'sise 3' matches no keyword of a flare block"},
         {"world entry keyword misspelt", {{"worlds.txt", "world blue_galaxy\nscenedir g\\\nobjcts g\\objects.txt\nend\n"

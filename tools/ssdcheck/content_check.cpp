@@ -1,4 +1,5 @@
 #include "content_check.h"
+#include "stray_blocks.h"
 
 #include "core/line_pattern.h"
 #include "objects/block_reader.h"
@@ -112,6 +113,8 @@ void ContentCheck::enter(const std::string& entryName, FileKind kind)
         readings_.push_back(Reading{EntryLines(entryName), kind});
     }
     checkNameFields(readings_.back().lines, nameFieldsOf(kind), findings_);
+    if (kind == FileKind::Objects)
+        checkStrayBlocks(readings_.back().lines, findings_);
 }
 
 void ContentCheck::leave() { readings_.pop_back(); }
