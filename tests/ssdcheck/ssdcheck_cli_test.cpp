@@ -108,6 +108,7 @@ TEST_F(SsdcheckCli, CleanShowChecksCleanAndLeavesNoLog)
     const RunResult r = run(pack(cleanShow()));
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
     EXPECT_FALSE(std::filesystem::exists(dir_.path() + "/log.txt"));
 }
 
