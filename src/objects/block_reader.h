@@ -6,10 +6,12 @@
 #include "resources/script_lines.h"
 
 #include <cstddef>
+#include <cstring>
 #include <span>
 
-// Lines that match no keyword inside a block are handed here; the show sets no listener, the
-// content checker does.
+// Lines that match no keyword inside a block are handed here: object blocks, and likewise the
+// entries of the environment and world lists, scene commands and keyframes. The show sets no
+// listener, the content checker does.
 using UnmatchedLineListener = void (*)(const char* line);
 void setUnmatchedLineListener(UnmatchedLineListener listener);
 void reportUnmatchedLine(const char* line);
@@ -18,14 +20,18 @@ void reportUnmatchedLine(const char* line);
 // line has none). False when the data ended first.
 bool readBlockBegin(ScriptLines& lines, char* name, size_t capacity);
 
+// Every row is tested against the line as read: a row that takes the lines after it (a mesh's
+// material, a flare's lens effect) leaves the line and the block's end where they were.
 template <class Context>
 void readBlockBody(ScriptLines& lines, std::span<const KeywordRow<Context>> table, Context& context)
 {
     while (lines.next()) {
-        const char* line = lines.line();
-        if (applyEveryKeyword(table, line, context) == 0 && !startsWith(line, "end"))
+        char line[ResourceFile::lineCapacity];
+        std::strcpy(line, lines.line());
+        const bool closes = startsWith(line, "end");
+        if (applyEveryKeyword(table, static_cast<const char*>(line), context) == 0 && !closes)
             reportUnmatchedLine(line);
-        if (startsWith(line, "end") || lines.exhausted())
+        if (closes || lines.exhausted())
             return;
     }
 }

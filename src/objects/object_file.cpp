@@ -4,6 +4,7 @@
 #include "core/loading_progress.h"
 #include "objects/block_reader.h"
 #include "objects/kind_readers.h"
+#include "objects/unbuilt_kinds.h"
 #include "resources/mesh_geometry.h"
 #include "resources/resource_file.h"
 
@@ -25,24 +26,12 @@ constexpr KindLine kindLines[] = {
     {"dir", ObjectKind::Dir},
 };
 
-// Kinds whose drawing is not there yet: the block is read and nothing is made.
-void skipBlock(ScriptLines& lines, ObjectList&)
-{
-    char name[2];
-    if (readBlockBegin(lines, name, sizeof name))
-        while (lines.next() && !startsWith(lines.line(), "end") && !lines.exhausted()) {}
-}
-
 KindReader readerFor(ObjectKind kind)
 {
     switch (kind) {
     case ObjectKind::Sphere: return readSphereBlock;
     case ObjectKind::Billboard: return readBillboardBlock;
-    case ObjectKind::Flare: return skipBlock;
-    case ObjectKind::Flame: return skipBlock;
-    case ObjectKind::Mesh: return skipBlock;
-    case ObjectKind::ParticleSystem: return skipBlock;
-    default: return nullptr;
+    default: return unbuiltKindReader(kind);
     }
 }
 

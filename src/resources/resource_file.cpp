@@ -14,6 +14,8 @@ std::string& archivePathStorage()
     return path;
 }
 
+ResourceFile::OpenListener openListener = nullptr;
+
 }  // namespace
 
 ResourceFile::~ResourceFile() { close(); }
@@ -22,13 +24,17 @@ void ResourceFile::setArchivePath(const char* path) { archivePathStorage() = pat
 
 const char* ResourceFile::archivePath() { return archivePathStorage().c_str(); }
 
+void ResourceFile::setOpenListener(OpenListener listener) { openListener = listener; }
+
 int ResourceFile::open(const char* name)
 {
     close();
     std::strncpy(name_, name ? name : "", sizeof name_ - 1);
     name_[sizeof name_ - 1] = '\0';
     if (!name) return 0;
-    return extractFile(name, archivePath(), &data_, &size_);
+    const int found = extractFile(name, archivePath(), &data_, &size_);
+    if (openListener) openListener(name, found == 1);
+    return found;
 }
 
 void ResourceFile::close()

@@ -28,6 +28,11 @@ public:
     static void setArchivePath(const char* path);
     static const char* archivePath();
 
+    // Told of every open with whether the entry was found; the show sets none, the content
+    // checker follows what the loaders ask for.
+    using OpenListener = void (*)(const char* name, bool found);
+    static void setOpenListener(OpenListener listener);
+
 private:
     char name_[100] = {};
     uint8_t* data_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/keyword_table.h"
 #include "core/text_field.h"
+#include "objects/block_reader.h"
 #include "resources/script_lines.h"
 
 #include <cstring>
@@ -64,10 +65,10 @@ void loadEnvironments(EnvironmentList& list, const char* fileName, ObjectFileRea
     ScriptLines lines(file);
     EnvReading reading{list, readObjects};
     while (!reading.finished && lines.next()) {
-        if (reading.entry)
-            applyFirstKeyword<EnvReading>(insideEntry, lines.line(), reading);
-        else
+        if (!reading.entry)
             applyFirstKeyword<EnvReading>(betweenEntries, lines.line(), reading);
+        else if (!applyFirstKeyword<EnvReading>(insideEntry, lines.line(), reading))
+            reportUnmatchedLine(lines.line());
     }
     // The end of the data closes an entry it cuts short, as it closes an object block.
     if (reading.entry)

@@ -1,6 +1,7 @@
 #include "scene/key_block_reader.h"
 
 #include "core/keyword_table.h"
+#include "objects/block_reader.h"
 
 #include <memory>
 
@@ -42,7 +43,8 @@ std::unique_ptr<Keyframe> readKey(ScriptLines& lines)
     while (lines.next()) {
         if (startsWith(lines.line(), "end"))
             break;
-        applyFirstKeyword<Keyframe>(keyLines, lines.line(), *key);
+        if (!applyFirstKeyword<Keyframe>(keyLines, lines.line(), *key))
+            reportUnmatchedLine(lines.line());
     }
     return key;
 }

@@ -16,6 +16,12 @@ void reportSceneLoaded(const char* archiveName)
         sceneListener.sceneLoaded(archiveName, sceneTime);
 }
 
+void reportUnknownName(const char* command, const char* name)
+{
+    if (sceneListener.unknownName)
+        sceneListener.unknownName(command, name);
+}
+
 void reportWorldSwitched(const char* worldName)
 {
     if (sceneListener.worldSwitched)

@@ -4,6 +4,7 @@
 #include "core/random.h"
 #include "core/scene_clock.h"
 #include "core/settings.h"
+#include "objects/block_reader.h"
 #include "objects/object_file.h"
 #include "objects/scene_object.h"
 #include "resources/script_lines.h"
@@ -34,10 +35,13 @@ struct ScriptReading {
 
 const char* commandName(const char* word) { return std::strlen(word) <= commandNameLimit ? word : nullptr; }
 
-SceneObject* findDynamicObject(const char* word)
+SceneObject* findDynamicObject(const char* command, const char* word)
 {
     const char* name = commandName(word);
-    return name ? findObject(dynamicObjects, name) : nullptr;
+    SceneObject* object = name ? findObject(dynamicObjects, name) : nullptr;
+    if (!object)
+        reportUnknownName(command, word);
+    return object;
 }
 
 // The truncation of the range; ranges below 1 (negative ones included) allow only scene 0.
@@ -64,8 +68,10 @@ void chooseWorld(ScriptReading& reading, const PatternValues& values)
 {
     const char* name = commandName(values.words[0]);
     World* world = name ? findWorld(worldCatalogue, name) : nullptr;
-    if (!world)
+    if (!world) {
+        reportUnknownName("world", values.words[0]);
         return;
+    }
     pendingWorld = world;
     reading.director.setSceneDir(world->sceneDir);
     reading.director.worldPending = true;
@@ -102,8 +108,8 @@ void readCameraKeys(ScriptReading& reading, const PatternValues&)
 
 void crosslook(ScriptReading& reading, const PatternValues& values)
 {
-    SceneObject* from = findDynamicObject(values.words[0]);
-    SceneObject* to = findDynamicObject(values.words[1]);
+    SceneObject* from = findDynamicObject("crosslook", values.words[0]);
+    SceneObject* to = findDynamicObject("crosslook", values.words[1]);
     if (!from || !to)
         return;
     reading.director.crosslookFrom = from;
@@ -113,7 +119,7 @@ void crosslook(ScriptReading& reading, const PatternValues& values)
 
 void orient(ScriptReading& reading, const PatternValues& values)
 {
-    if (SceneObject* target = findDynamicObject(values.words[0]))
+    if (SceneObject* target = findDynamicObject("orient", values.words[0]))
         reading.director.orientTarget = target;
 }
 
@@ -123,7 +129,7 @@ void setObject(ScriptReading& reading, const PatternValues&)
 {
     PatternValues values;
     scanPattern(reading.lines.line(), "set %s", values);
-    SceneObject* object = findDynamicObject(values.words[0]);
+    SceneObject* object = findDynamicObject("set", values.words[0]);
     KeyTrack discarded;
     KeyTrack& track = object ? object->track : discarded;
     if (object)
@@ -226,9 +232,10 @@ void readCommands(ScriptReading& reading)
         if (startsWith(lines.line(), "scene"))
             break;
     while (lines.next()) {
-        applyFirstKeyword<ScriptReading>(commands, lines.line(), reading);
         if (startsWith(lines.line(), "end"))
             break;
+        if (!applyFirstKeyword<ScriptReading>(commands, lines.line(), reading))
+            reportUnmatchedLine(lines.line());
     }
 }
 

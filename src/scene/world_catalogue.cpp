@@ -2,6 +2,7 @@
 
 #include "core/keyword_table.h"
 #include "core/text_field.h"
+#include "objects/block_reader.h"
 #include "resources/script_lines.h"
 
 #include <cstring>
@@ -80,10 +81,10 @@ void loadWorlds(WorldCatalogue& catalogue, const EnvironmentList& environments, 
     ScriptLines lines(file);
     WorldReading reading{catalogue, environments, readObjects};
     while (!reading.finished && lines.next()) {
-        if (reading.world)
-            applyFirstKeyword<WorldReading>(insideWorld, lines.line(), reading);
-        else
+        if (!reading.world)
             applyFirstKeyword<WorldReading>(betweenWorlds, lines.line(), reading);
+        else if (!applyFirstKeyword<WorldReading>(insideWorld, lines.line(), reading))
+            reportUnmatchedLine(lines.line());
     }
     // The end of the data closes a world it cuts short, as it closes an object block.
     if (reading.world)
