@@ -7,6 +7,8 @@ if(NOT listed EQUAL 0)
   message(FATAL_ERROR "vantrelle-snap --list failed (${listed})")
 endif()
 # The listing: a world line "NAME  FOLDER", then its scripts indented by two spaces.
+# Folders end in a backslash, which would escape the list separator: turn them to slashes first.
+string(REPLACE "\\" "/" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
 separate_arguments(times UNIX_COMMAND "${TIMES}")
 foreach(line IN LISTS lines)
