@@ -200,6 +200,7 @@ const BadCase badCases[] = {
     {"orbit around 0 0 0\n", "line 1: expected \"scene NAME\""},
     {"scene a\nhold at 0 0 0 look 1 0 0 for 0\nend\n", "line 2: a shot lasts"},
     {"scene a\nkeys 0\nend\n", "line 2: \"keys\" takes"},
+    {"scene a\nhold at 0 0 0 look 1 0 0 for 3\nend\nscene a\n", "line 4: a second scene \"a\""},
 };
 
 TEST(SceneRecipe, FaultsAreRefusedWithTheirLine)

@@ -226,6 +226,11 @@ bool parseLine(const std::string& line, BlockState& state, std::vector<SceneReci
             error = "expected \"scene NAME\"";
             return false;
         }
+        for (const SceneRecipe& earlier : scenes)
+            if (earlier.name == w[1]) {
+                error = "a second scene \"" + w[1] + "\"";
+                return false;
+            }
         state.scene.name = w[1];
         state.open = true;
         return true;
