@@ -1,0 +1,22 @@
+#pragma once
+// Camera keys built from a scene's shots: a key every keySpacing seconds at most, each oriented so
+// that the camera's look (the rotation's column 0) points at the shot's look point and its up
+// (column 2) stays in the vertical plane of the look, tilted no further than the look needs.
+#include "content/scene_recipe.h"
+
+#include <vector>
+
+struct CameraKey {
+    double time = 0;
+    Point3 position;
+    double quat[4] = {0, 0, 0, 1};  // x y z w
+};
+
+// Where the shot has the camera at fraction s (0..1) of its length.
+Point3 shotPosition(const Shot& shot, double s);
+
+// The rotation turning +x to the direction d (yaw about z, then pitch about the camera's own y).
+void lookQuaternion(const Point3& d, double quat[4]);
+
+// Keys of all shots in order; a shot's first key takes the place of the previous shot's last.
+std::vector<CameraKey> buildCameraKeys(const SceneRecipe& scene);

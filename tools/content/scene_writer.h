@@ -1,0 +1,8 @@
+#pragma once
+// The scene script text: the "scene" line, the recipe's commands, the camera's keyframe block and
+// "end". Numbers have fixed decimals, so the same recipe always gives the same bytes.
+#include "content/camera_track.h"
+
+#include <string>
+
+std::string writeSceneScript(const SceneRecipe& scene, const std::vector<CameraKey>& keys);
