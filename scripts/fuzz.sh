@@ -14,7 +14,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for kind in extract readline show; do mkdir -p "$work/seeds-$kind" "$work/corpus-$kind"; done
 mkdir -p "$dir/artifacts"
-"$dir/fuzz/fuzz_seeds" "$work/seeds-extract" "$work/seeds-readline" "$work/seeds-show" "$here/content"
+# The demo show as packed (its scene scripts are generated) when a regular build has staged it.
+show_content=$here/content
+[ -f "$here/build/content-stage/worlds.txt" ] && show_content=$here/build/content-stage
+"$dir/fuzz/fuzz_seeds" "$work/seeds-extract" "$work/seeds-readline" "$work/seeds-show" "$show_content"
 
 # Archives from the packer too, when a regular build has made it.
 ssdpack=$(find "$here/build" -type f -name ssdpack -perm -u+x 2>/dev/null | head -n 1 || true)
