@@ -47,7 +47,7 @@ printf '#!/bin/sh\necho "$@" >"%s/opened.txt"\n' "$work" >"$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
 export PATH="$work/bin:$PATH"
 
-dialog_window() { xdotool search --name "$title" 2>/dev/null | head -n 1; }
+dialog_window() { xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1; }
 dialog_shown() { [ -n "$(dialog_window)" ]; }
 shown_or_ended() { dialog_shown || stopped; }
 
@@ -68,6 +68,8 @@ click_at() {
   sleep 0.3
 }
 
+# A loaded machine may take a while to write the file and take the dialog down.
+expect_exit() { wait_for 100 stopped; expect_clean_exit; }
 expect_stored_nothing() { cmp -s "$work/settings.ini" "$work/before.ini" || fail "the settings file changed"; }
 value_of() { sed -n "s/^$1=//p" "$work/settings.ini"; }
 
@@ -76,7 +78,7 @@ case "$case_name" in
     start_dialog /c
     click_at 80 26     # Restore Defaults
     click_at -140 26   # OK
-    expect_clean_exit
+    expect_exit
     want=(ShowClock=1 Hrs12=1 EnableMusic=1 UseDesktop=1 ShowFlame=1 DefGamma=1 Width=1280 Height=1024
           Depth=32 Volume=100 TimeScale=0 Gamma=50 Galaxy=0 VSync=0 MouseExit=0 WideScreen=1 ShowFPS=0)
     for pair in "${want[@]}"; do
@@ -89,14 +91,14 @@ case "$case_name" in
     start_dialog
     click_at 80 26     # Restore Defaults: changes in memory only
     xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) key Escape
-    expect_clean_exit
+    expect_exit
     expect_stored_nothing
     ;;
   close_box)
     start_dialog /c
     click_at 80 26     # Restore Defaults
     python3 "$here/close_window.py" "$window" || fail "cannot ask the dialog to close"
-    expect_clean_exit
+    expect_exit
     expect_stored_nothing
     ;;
   visit)
@@ -106,7 +108,7 @@ case "$case_name" in
     [ "$(cat "$work/opened.txt")" = "https://vantrelle.org/" ] || fail "opened '$(cat "$work/opened.txt")'"
     running || fail "the dialog closed on Visit..."
     click_at -50 26    # Cancel
-    expect_clean_exit
+    expect_exit
     expect_stored_nothing
     ;;
   owner)
