@@ -37,4 +37,32 @@ TEST(DisplayGeometry, LetterboxRowsAndFrustum)
     }
 }
 
+// A screen that is not 4:3 keeps the scene's proportions: the frustum's width follows the viewport's.
+TEST(DisplayGeometry, FrustumFollowsTheScreensShape)
+{
+    struct Case {
+        uint32_t width, height;
+        bool wideScreen;
+        float halfWidth, halfHeight;
+    };
+    const Case cases[] = {
+        {800, 600, true, 1.6f, 0.9f},
+        {1600, 1200, false, 1.3333334f, 1.0f},
+        {1920, 1080, true, 2.1333334f, 0.9f},
+        {1920, 1080, false, 1.7777778f, 1.0f},
+        {1280, 1024, false, 1.25f, 1.0f},
+        {0, 600, true, 1.6f, 0.9f},
+        {800, 0, false, 1.3333334f, 1.0f},
+    };
+    for (const auto& test : cases) {
+        computeDisplayGeometry(test.height, test.wideScreen, test.width);
+        SCOPED_TRACE(::testing::Message() << test.width << "x" << test.height << (test.wideScreen ? " wide" : ""));
+        EXPECT_FLOAT_EQ(frustumHalfWidth, test.halfWidth);
+        EXPECT_EQ(frustumHalfHeight, test.halfHeight);
+        if (test.width > 0 && sceneViewportHeight > 0) {
+            EXPECT_NEAR(frustumHalfWidth / frustumHalfHeight, double(test.width) / sceneViewportHeight, 1e-5);
+        }
+    }
+}
+
 }  // namespace
