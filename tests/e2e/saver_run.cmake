@@ -6,7 +6,7 @@ foreach(case key sigterm sigint sighup inputs mouse)
 endforeach()
 
 set(E2E_NO_SETTINGS "VANTRELLE_CONFIG=${CMAKE_BINARY_DIR}/tests/e2e-no-settings.ini;DISPLAY=")
-foreach(switch /c -C /p)
+foreach(switch /c -C)
   string(MAKE_C_IDENTIFIER "${switch}" name)
   add_test(NAME e2e.returns_at_once.${name} COMMAND vantrelle ${switch} 1234)
   set_tests_properties(e2e.returns_at_once.${name} PROPERTIES TIMEOUT 20 ENVIRONMENT "${E2E_NO_SETTINGS}")

@@ -74,6 +74,10 @@ float overlap(int i, double from, double to) {
 
 } // namespace
 
+unsigned char channelByte(float value) {
+    return static_cast<unsigned char>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
 Image resample(const Image& source, int width, int height) {
     Image result(width, height);
     double sx = static_cast<double>(source.width()) / width;

@@ -53,6 +53,9 @@ Mask gaussianBlur(const Mask& source, float sigma);
 // Adds colour x coverage over the whole picture (the mask has the picture's size).
 void addMasked(Image& image, const Mask& mask, Rgb colour);
 
+// A channel value (0 to 1, clamped) as an 8-bit one, rounded to the nearest step.
+unsigned char channelByte(float value);
+
 // Box-filtered resampling to another size (each target pixel averages the source area it covers).
 Image resample(const Image& source, int width, int height);
 
