@@ -2,7 +2,7 @@
 add_executable(x11_test_window ${CMAKE_CURRENT_LIST_DIR}/x11_test_window.cpp)
 target_link_libraries(x11_test_window PRIVATE PkgConfig::X11)
 
-foreach(case small_pane large_pane no_window)
+foreach(case small_pane large_pane stopped_pane no_window)
   add_test(NAME e2e.preview.${case}
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/preview_test.sh $<TARGET_FILE:vantrelle>
                    $<TARGET_FILE:x11_test_window> ${CMAKE_BINARY_DIR}/preview_picture.ppm ${case})

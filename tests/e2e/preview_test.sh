@@ -2,7 +2,8 @@
 # The preview pane under Xvfb, in a parent window the helper makes:
 #   preview_test.sh PROGRAM WINDOW_HELPER PICTURE.ppm CASE
 # CASE: small_pane (152 x 112: the picture cut at its right and bottom), large_pane (300 x 200:
-# the picture at the top left, black beyond), no_window (a window id that names no window, and no
+# the picture at the top left, black beyond), stopped_pane (SIGTERM, as hosts stop a preview,
+# ends it at once as well), no_window (a window id that names no window, and no
 # id at all: the message box each time, dismissed with Return).
 # In the pane cases the program must be gone within a second of the parent's destruction.
 set -u
@@ -29,7 +30,7 @@ matches() { [ "$(differing "$1")" = 0 ]; }
 brightest() { convert "$work/screen.png" -crop "$1" +repage -format '%[fx:maxima]' info:; }
 
 run_pane() {
-  local width=$1 height=$2
+  local width=$1 height=$2 ending=${3:-destroy}
   coproc parent { "$helper" "$width" "$height" 100 80 336699; }
   read -r -t 10 -u "${parent[0]}" id || fail "the helper made no window"
   "$program" /p "$id" >"$work/stdout.txt" 2>"$work/stderr.txt" &
@@ -42,10 +43,16 @@ run_pane() {
   fi
   # Everything left of and above the parent is the X server's own background, untouched.
   running || fail "the preview ended on its own"
-  echo destroy >&"${parent[1]}"
-  read -r -t 5 -u "${parent[0]}" answer
-  [ "${answer:-}" = destroyed ] || fail "the helper did not destroy its window"
-  wait_for 10 stopped || fail "the preview outlived its parent by more than a second"
+  if [ "$ending" = sigterm ]; then
+    kill -TERM "$saver_pid"
+    wait_for 10 stopped || fail "the preview outlived SIGTERM by more than a second"
+    echo destroy >&"${parent[1]}"
+  else
+    echo destroy >&"${parent[1]}"
+    read -r -t 5 -u "${parent[0]}" answer
+    [ "${answer:-}" = destroyed ] || fail "the helper did not destroy its window"
+    wait_for 10 stopped || fail "the preview outlived its parent by more than a second"
+  fi
   wait "$saver_pid"
   local status=$?
   saver_pid=""
@@ -78,6 +85,7 @@ run_no_window() {
 case "$case_name" in
   small_pane) run_pane 152 112 ;;
   large_pane) run_pane 300 200 ;;
+  stopped_pane) run_pane 200 150 sigterm ;;
   no_window)
     run_no_window /p 12345
     run_no_window /p
