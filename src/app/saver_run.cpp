@@ -1,6 +1,5 @@
 #include "app/saver_run.h"
 
-#include "core/display_geometry.h"
 #include "app/input_state.h"
 #include "app/main_loop.h"
 #include "app/saver_content.h"
@@ -113,7 +112,8 @@ platform::Window* useHostWindow(uint32_t id)
     return window;
 }
 
-// Full screen (or --window): the display's mode, a window per display, the cursor hidden.
+// The show's window: a host's as it is; else the display's mode, a window per display (one with
+// --window) and the cursor hidden.
 platform::Window* openWindows(SaverApp& app, const ShowWindow& where)
 {
     if (where.kind == ShowWindowKind::Host)
