@@ -5,6 +5,7 @@
 #include "app/config_dialog.h"
 #include "core/display_geometry.h"
 #include "app/monitors.h"
+#include "app/preview.h"
 #include "app/saver_app.h"
 #include "app/saver_run.h"
 #include "app/show_report.h"
@@ -40,13 +41,13 @@ bool enterFolder(const std::string& folder) { return !folder.empty() && ::chdir(
 
 bool isFullScreen(RunMode mode) { return mode == RunMode::FullScreen || mode == RunMode::FullScreenT; }
 
-int dispatch(SaverApp& app, bool windowed)
+int dispatch(SaverApp& app, const ShowWindow& where)
 {
     if (isFullScreen(app.runMode))
-        return runSaver(app, windowed);
-    if (app.runMode == RunMode::Configure)
-        showConfigDialog(app);
-    // The preview comes later; it ends at once for now.
+        return runSaver(app, resolveRootWindow(where, std::getenv("XSCREENSAVER_WINDOW")));
+    if (app.runMode == RunMode::Preview)
+        return showPreview(app);
+    showConfigDialog(app);
     return 0;
 }
 
@@ -84,6 +85,10 @@ int runEntry(int argc, const char* const* argv)
         std::printf("vantrelle %s\n", VANTRELLE_VERSION);
         return 0;
     }
+    if (arguments.action == LinuxAction::BadArgument) {
+        std::fprintf(stderr, "vantrelle: %s (see --help)\n", arguments.error.c_str());
+        return 2;
+    }
 
     if (verboseRequested(arguments.verbose, std::getenv("VANTRELLE_VERBOSE")))
         reportShowOnStandardError();
@@ -91,6 +96,9 @@ int runEntry(int argc, const char* const* argv)
     SaverApp app;
     app.runMode = parseCommandLine(arguments.commandLine, app.parentWindow);
     readSettings();
+    // For this run only: the dialog, which stores the settings, sees the file's own values.
+    if (app.runMode != RunMode::Configure)
+        applySettingOverrides(arguments.overrides, settings);
     const bool videoStarted = platform::startVideo();
     if (videoStarted && isFullScreen(app.runMode))
         enumerateMonitors(app);
@@ -98,7 +106,7 @@ int runEntry(int argc, const char* const* argv)
     applyPathDefault(settings, dataFolderFor(executableFolder()));
     computeDisplayGeometry(settings.Height, settings.WideScreen);
     enterFolder(settings.Path);
-    dispatch(app, arguments.windowed);
+    dispatch(app, arguments.window);
     if (videoStarted)
         platform::stopVideo();
     return 0;

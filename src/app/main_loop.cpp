@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "app/stop_signals.h"
 #include "app/window_input.h"
+#include "app/window_size.h"
 #include "core/frame_timer.h"
 #include "render/show_frame.h"
 
@@ -24,10 +25,12 @@ void recentreCursor()
 
 double lastFrameSeconds() { return frameSeconds; }
 
-bool frameStep(platform::Window* mainWindow)
+bool frameStep(platform::Window* mainWindow, ShowWindowKind kind)
 {
     loopWindow = mainWindow;
-    const bool running = !runExitTests(settings.MouseExit, recentreCursor);
+    // In a host's window the host owns the input: it stops the show with a signal.
+    const bool running = kind == ShowWindowKind::Host || !runExitTests(settings.MouseExit, recentreCursor);
+    followWindowSize(mainWindow);
     frameTimer.elapsed();
     frameTimer.start();
     frameSeconds = frameTimer.elapsedSeconds;
@@ -36,7 +39,7 @@ bool frameStep(platform::Window* mainWindow)
     return running;
 }
 
-void runMainLoop(platform::Window* mainWindow)
+void runMainLoop(platform::Window* mainWindow, ShowWindowKind kind)
 {
     bool running = true;
     while (running && !stopRequested()) {
@@ -44,6 +47,6 @@ void runMainLoop(platform::Window* mainWindow)
         if (platform::pollEvent(event))
             running = dispatchEvent(event, mainWindow);
         else
-            running = frameStep(mainWindow);
+            running = frameStep(mainWindow, kind);
     }
 }

@@ -4,6 +4,7 @@
 #include "app/music.h"
 #include "app/settings.h"
 #include "app/stop_signals.h"
+#include "app/window_size.h"
 #include "core/frame_timer.h"
 #include "core/loading_progress.h"
 #include "core/log.h"
@@ -28,6 +29,7 @@ Texture dustTexture = 0;
 // The main window's answer to each object the reader reports: the same picture, redrawn.
 void redrawLoadingImage()
 {
+    followWindowSize(contentWindow);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drawLoadingImage();
     glFinish();
@@ -84,6 +86,7 @@ void playLoadingFinale()
     // A stop signal cuts the animation short; nothing else is taken while it plays.
     while (shownSeconds < finaleSeconds && !stopRequested()) {
         frameTimer.start();
+        followWindowSize(contentWindow);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         drawLoadingFinale(previousFrame);
         platform::swapBuffers(contentWindow);

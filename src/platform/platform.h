@@ -1,7 +1,8 @@
 #pragma once
 // What the saver needs from the system, and nothing more: displays, the main window with its
-// OpenGL context, black cover windows, input events, the gamma ramp, the cursor, the performance
-// counter and a message box. The SDL backend is in platform/sdl/, one file per concern.
+// OpenGL context, black cover windows, a host's window, input events, the gamma ramp, the cursor,
+// the performance counter, a message box and the preview pane. The SDL backend is in
+// platform/sdl/, one file per concern; what only Xlib offers is in platform/x11/.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -59,6 +60,13 @@ void windowClientSize(const Window* window, int& width, int& height);
 void restoreDisplayMode();
 void destroyWindow(Window* window);
 
+// ---- a window another program owns, as screensaver hosts hand one over
+// The OpenGL window is X window `id`, or the root window for 0; nothing about it changes but what
+// is drawn in it. windowClientSize follows its size, its destruction arrives as a Close event, and
+// destroyWindow lets the window itself be. Null when there is no such window or it cannot take
+// OpenGL; its context is made with createGLContext as for the main window.
+Window* useHostWindow(uint32_t id);
+
 // ---- OpenGL (on the main window)
 bool createGLContext(Window* window);  // also makes it current
 void deleteGLContext(Window* window);  // makes no context current first
@@ -80,6 +88,16 @@ void installCounter();
 
 // ---- messages
 void showErrorBox(const char* caption, const char* text);
+
+// ---- the preview pane
+struct Picture {
+    const uint8_t* rgb = nullptr;  // rows from the top, red, green, blue bytes per pixel
+    int width = 0;
+    int height = 0;
+};
+// A child window filling X window `parent`, showing the picture unscaled at its top left on black,
+// kept until the parent goes (or `stop` answers true). False when no such window could be made.
+bool runPreviewWindow(uint32_t parent, const Picture& picture, bool (*stop)());
 
 // ---- events
 enum class EventType { Other, KeyDown, KeyUp, ButtonDown, Wheel, Motion, Close, Quit };

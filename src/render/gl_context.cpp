@@ -111,13 +111,18 @@ Frustum sceneFrustum()
     return Frustum{-halfWidth, halfWidth, -halfHeight, halfHeight, 2.0f * s, 100000.0};
 }
 
+void setSceneViewport()
+{
+    glViewport(0, GLint(letterboxTop), GLsizei(settings.Width), sceneViewportHeight);
+}
+
 bool initGL()
 {
     depthScale = depthScaleFor(settings.Depth);
     logDriver();
     enableCapabilities();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    glViewport(0, GLint(letterboxTop), GLsizei(settings.Width), sceneViewportHeight);
+    setSceneViewport();
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
     setProjection();
     setLights();

@@ -18,5 +18,8 @@ struct Frustum {
 // The scene's frustum for the settings' Depth and the display geometry.
 Frustum sceneFrustum();
 
+// The scene's viewport for the settings' Width and the display geometry.
+void setSceneViewport();
+
 // Needs a current context, the settings and the display geometry; logs its steps. Always true.
 bool initGL();

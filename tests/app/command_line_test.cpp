@@ -94,7 +94,7 @@ TEST(CommandLine, LinuxConveniencesComeOutBeforeTheHostSwitches)
     for (const auto& test : cases) {
         const LinuxArguments parsed = readLinuxArguments(int(test.argv.size()), test.argv.data());
         EXPECT_EQ(parsed.action, test.action) << test.commandLine;
-        EXPECT_EQ(parsed.windowed, test.windowed) << test.commandLine;
+        EXPECT_EQ(parsed.window.kind == ShowWindowKind::Windowed, test.windowed) << test.commandLine;
         EXPECT_EQ(parsed.verbose, test.verbose) << test.commandLine;
         EXPECT_EQ(parsed.commandLine, test.commandLine);
     }

@@ -77,4 +77,19 @@ TEST_F(DummyVideo, WithoutAUsedDisplayNoWindowIsMade)
                           "Set resolution: 800x600 ...done\n");
 }
 
+TEST_F(DummyVideo, AHostWindowThatIsNotThereEndsTheRunWithoutTouchingTheDisplay)
+{
+    SaverApp app;
+    app.monitorCount = 1;
+    app.monitors[0].monitorHandle = &app;
+    LogCapture log;
+    EXPECT_EQ(runSaver(app, ShowWindow{ShowWindowKind::Host, false, 42}), 0);
+    // No mode is set and no window is made on any display.
+    EXPECT_EQ(log.text(), "............... Start screensaver ...............\n"
+                          "Path is </somewhere>\n"
+                          "Use host window <0x2a>...");
+    EXPECT_EQ(app.monitors[0].window, nullptr);
+    EXPECT_EQ(hostWindowName(0), "root");
+}
+
 }  // namespace

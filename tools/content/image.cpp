@@ -84,6 +84,10 @@ Image crop(const Image& source, int left, int top, int width, int height) {
     return result;
 }
 
+unsigned char channelByte(float value) {
+    return static_cast<unsigned char>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
 Image resample(const Image& source, int width, int height) {
     Image result(width, height);
     double sx = static_cast<double>(source.width()) / width;

@@ -56,6 +56,9 @@ void addMasked(Image& image, const Mask& mask, Rgb colour);
 // The part of the picture from (left, top), width x height; pixels beyond the source are black.
 Image crop(const Image& source, int left, int top, int width, int height);
 
+// A channel value (0 to 1, clamped) as an 8-bit one, rounded to the nearest step.
+unsigned char channelByte(float value);
+
 // Box-filtered resampling to another size (each target pixel averages the source area it covers).
 Image resample(const Image& source, int width, int height);
 

@@ -9,14 +9,6 @@
 
 namespace content {
 
-namespace {
-
-unsigned char toByte(float value) {
-    return static_cast<unsigned char>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-}
-
-} // namespace
-
 bool writeJpeg(const std::string& path, const Image& image, int quality) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
@@ -40,9 +32,9 @@ bool writeJpeg(const std::string& path, const Image& image, int quality) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const Rgb& p = image.at(x, y);
-            row[x * 3] = toByte(p.r);
-            row[x * 3 + 1] = toByte(p.g);
-            row[x * 3 + 2] = toByte(p.b);
+            row[x * 3] = channelByte(p.r);
+            row[x * 3 + 1] = channelByte(p.g);
+            row[x * 3 + 2] = channelByte(p.b);
         }
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);

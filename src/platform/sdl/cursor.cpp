@@ -9,7 +9,8 @@ void showCursor(bool visible)
 
 void warpCursor(Window* window, int x, int y)
 {
-    if (window)
+    // The pointer over a host's window is the host's.
+    if (window && !window->host)
         SDL_WarpMouseInWindow(window->sdl, x, y);
 }
 

@@ -80,6 +80,15 @@ Event translate(const SDL_Event& sdlEvent)
 
 bool pollEvent(Event& event)
 {
+    // A host's window that is gone ends the show as a close would.
+    if (Window* main = sdl::mainWindow(); main && main->host) {
+        x11::updateWatch(main->host);
+        if (x11::watchedWindowGone(main->host)) {
+            event = Event{};
+            event.type = EventType::Close;
+            return true;
+        }
+    }
     SDL_Event sdlEvent;
     // Without a video system the queue reports an error, not an event.
     if (SDL_PollEvent(&sdlEvent) != 1)

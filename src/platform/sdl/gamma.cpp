@@ -5,13 +5,14 @@ namespace platform {
 bool readGammaRamp(GammaRamp& ramp)
 {
     Window* window = sdl::mainWindow();
-    return window && SDL_GetWindowGammaRamp(window->sdl, &ramp[0], &ramp[256], &ramp[512]) == 0;
+    // A host's display keeps its ramp.
+    return window && !window->host && SDL_GetWindowGammaRamp(window->sdl, &ramp[0], &ramp[256], &ramp[512]) == 0;
 }
 
 bool writeGammaRamp(const GammaRamp& ramp)
 {
     Window* window = sdl::mainWindow();
-    return window && SDL_SetWindowGammaRamp(window->sdl, &ramp[0], &ramp[256], &ramp[512]) == 0;
+    return window && !window->host && SDL_SetWindowGammaRamp(window->sdl, &ramp[0], &ramp[256], &ramp[512]) == 0;
 }
 
 }  // namespace platform

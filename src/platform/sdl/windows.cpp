@@ -9,13 +9,6 @@ namespace {
 Window* theMainWindow = nullptr;
 constexpr const char* windowDataName = "vantrelle.window";
 
-Window* wrap(SDL_Window* sdlWindow, bool cover)
-{
-    auto* window = new Window{sdlWindow, nullptr, cover};
-    SDL_SetWindowData(sdlWindow, windowDataName, window);
-    return window;
-}
-
 void requestGLFramebuffer(int alphaBits)
 {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -30,6 +23,13 @@ void requestGLFramebuffer(int alphaBits)
 }
 
 }  // namespace
+
+Window* wrap(SDL_Window* sdlWindow, bool cover)
+{
+    auto* window = new Window{sdlWindow, nullptr, cover};
+    SDL_SetWindowData(sdlWindow, windowDataName, window);
+    return window;
+}
 
 Window* mainWindow() { return theMainWindow; }
 void setMainWindow(Window* window) { theMainWindow = window; }
@@ -99,7 +99,7 @@ Window* createCoverWindow(const char* title, const Rect& bounds)
 
 void showWindow(Window* window)
 {
-    if (!window)
+    if (!window || window->host)
         return;
     SDL_ShowWindow(window->sdl);
     if (window->cover)
@@ -108,21 +108,27 @@ void showWindow(Window* window)
 
 void focusWindow(Window* window)
 {
-    if (window)
+    if (window && !window->host)
         SDL_RaiseWindow(window->sdl);
 }
 
 void windowClientSize(const Window* window, int& width, int& height)
 {
     width = height = 0;
-    if (window)
+    if (window && window->host) {
+        // SDL does not hear of a foreign window's changes: the watch does.
+        x11::updateWatch(window->host);
+        x11::watchedSize(window->host, width, height);
+    } else if (window) {
         SDL_GetWindowSize(window->sdl, &width, &height);
+    }
 }
 
 void restoreDisplayMode()
 {
-    // Hiding a full-screen window gives the display its desktop mode back.
-    if (Window* window = sdl::mainWindow())
+    // Hiding a full-screen window gives the display its desktop mode back; a host's window stays.
+    Window* window = sdl::mainWindow();
+    if (window && !window->host)
         SDL_HideWindow(window->sdl);
 }
 
@@ -131,7 +137,9 @@ void destroyWindow(Window* window)
     if (!window)
         return;
     deleteGLContext(window);
+    // A foreign window is only let go: SDL never destroys what it did not create.
     SDL_DestroyWindow(window->sdl);
+    x11::stopWatching(window->host);
     if (sdl::mainWindow() == window)
         sdl::setMainWindow(nullptr);
     delete window;
