@@ -104,7 +104,7 @@ int runEntry(int argc, const char* const* argv)
         enumerateMonitors(app);
     applyDesktopMode(settings, queryDesktopMode(videoStarted));
     applyPathDefault(settings, dataFolderFor(executableFolder()));
-    computeDisplayGeometry(settings.Height, settings.WideScreen);
+    computeDisplayGeometry(settings.Height, settings.WideScreen, settings.Width);
     enterFolder(settings.Path);
     dispatch(app, arguments.window);
     if (videoStarted)

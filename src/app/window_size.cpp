@@ -13,7 +13,7 @@ bool adoptWindowSize(const platform::Window* window)
         return false;
     settings.Width = uint32_t(width);
     settings.Height = uint32_t(height);
-    computeDisplayGeometry(settings.Height, settings.WideScreen);
+    computeDisplayGeometry(settings.Height, settings.WideScreen, settings.Width);
     return true;
 }
 

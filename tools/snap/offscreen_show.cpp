@@ -38,7 +38,7 @@ void applyPictureSettings(int width, int height)
     settings.DefGamma = true;
     settings.VSync = false;
     settings.EnableMusic = false;
-    computeDisplayGeometry(settings.Height, settings.WideScreen);
+    computeDisplayGeometry(settings.Height, settings.WideScreen, settings.Width);
 }
 
 }  // namespace
