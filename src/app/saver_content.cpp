@@ -26,9 +26,26 @@ platform::Window* contentWindow = nullptr;
 // The dust field's speck, kept until the dust field itself exists.
 Texture dustTexture = 0;
 
+// The picture never changes while loading, so a redraw more often than the screen could show it
+// only costs time: hundreds of objects each waiting for a swap add seconds to the start.
+constexpr double redrawSpacingSeconds = 1.0 / 30.0;
+FrameTimer redrawTimer;
+bool redrawnOnce = false;
+
+bool redrawDue()
+{
+    if (redrawnOnce && redrawTimer.elapsed() < redrawSpacingSeconds)
+        return false;
+    redrawnOnce = true;
+    redrawTimer.start();
+    return true;
+}
+
 // The main window's answer to each object the reader reports: the same picture, redrawn.
 void redrawLoadingImage()
 {
+    if (!redrawDue())
+        return;
     followWindowSize(contentWindow);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drawLoadingImage();
