@@ -14,6 +14,7 @@
 #include "objects/scene_object.h"
 #include "render/frame.h"
 #include "resources/resource_file.h"
+#include "resources/texture.h"
 #include "scene/environment.h"
 #include "scene/scene_director.h"
 #include "scene/script_opener.h"
@@ -48,6 +49,7 @@ void sweepGlNames()
         names.push_back(name);
     glDeleteTextures(GLsizei(names.size()), names.data());
     texturesSwept = textureTop + 1;
+    forgetLoadedTextures();
 }
 
 // Every reference to the input's objects let go, then the objects themselves.

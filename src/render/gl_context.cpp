@@ -1,5 +1,7 @@
 #include "render/gl_context.h"
 
+#include "resources/texture.h"
+
 #include "core/display_geometry.h"
 #include "core/settings.h"
 #include "core/log.h"
@@ -118,6 +120,8 @@ void setSceneViewport()
 
 bool initGL()
 {
+    // A new context holds none of the textures an earlier one loaded.
+    forgetLoadedTextures();
     depthScale = depthScaleFor(settings.Depth);
     logDriver();
     enableCapabilities();

@@ -15,12 +15,19 @@ std::string& archivePathStorage()
 }
 
 ResourceFile::OpenListener openListener = nullptr;
+uint32_t archiveGenerationCount = 0;
 
 }  // namespace
 
 ResourceFile::~ResourceFile() { close(); }
 
-void ResourceFile::setArchivePath(const char* path) { archivePathStorage() = path ? path : "data.ssd"; }
+void ResourceFile::setArchivePath(const char* path)
+{
+    archivePathStorage() = path ? path : "data.ssd";
+    ++archiveGenerationCount;
+}
+
+uint32_t ResourceFile::archiveGeneration() { return archiveGenerationCount; }
 
 const char* ResourceFile::archivePath() { return archivePathStorage().c_str(); }
 

@@ -27,6 +27,8 @@ public:
     // The archive every open reads from; "data.ssd" in the current directory unless changed.
     static void setArchivePath(const char* path);
     static const char* archivePath();
+    // Changes whenever the archive does, so what was read from the old one can be told apart.
+    static uint32_t archiveGeneration();
 
     // Told of every open with whether the entry was found; the show sets none, the content
     // checker follows what the loaders ask for.

@@ -4,14 +4,42 @@
 
 #include "core/log.h"
 #include "resources/jpeg_decoder.h"
+#include "resources/resource_file.h"
+
+#include <map>
+#include <string>
+#include <utility>
 
 namespace {
 
+// Keyed by the log text too: a detail texture and a plain one of the same picture stay apart.
+using LoadedKey = std::pair<const char*, std::string>;
+std::map<LoadedKey, Texture> loadedTextures;
+uint32_t loadedGeneration = 0;
+
+Texture* loadedTexture(const char* logText, const char* name)
+{
+    if (loadedGeneration != ResourceFile::archiveGeneration()) {
+        loadedTextures.clear();
+        loadedGeneration = ResourceFile::archiveGeneration();
+    }
+    const auto found = loadedTextures.find(LoadedKey(logText, name));
+    return found == loadedTextures.end() ? nullptr : &found->second;
+}
+
 bool loadMipmapped(Texture& field, const char* logText, const char* name)
 {
+    if (!name)
+        name = "";
     logWrite(logText);
     logWrite(name);
     logWrite("> ...");
+    if (const Texture* loaded = loadedTexture(logText, name)) {
+        field = *loaded;
+        glBindTexture(GL_TEXTURE_2D, field);
+        logDone();
+        return true;
+    }
     Image image;
     if (!decodeJpeg(name, image)) {
         logWrite("failed!\n");
@@ -24,11 +52,14 @@ bool loadMipmapped(Texture& field, const char* logText, const char* name)
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    loadedTextures[LoadedKey(logText, name)] = field;
     logDone();
     return true;
 }
 
 }  // namespace
+
+void forgetLoadedTextures() { loadedTextures.clear(); }
 
 bool loadTexture(Texture& field, const char* name)
 {

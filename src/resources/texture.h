@@ -1,6 +1,7 @@
 #pragma once
-// JPEG entries of the archive uploaded as OpenGL textures. There is no cache: every load decodes
-// again and makes a new texture name; textures live until the context goes.
+// JPEG entries of the archive uploaded as OpenGL textures. A picture that many objects name (a star
+// on hundreds of billboards) is decoded once: later loads of the same entry log as every load
+// does and share its texture name. Textures live until the context goes.
 #include <GL/gl.h>
 
 using Texture = GLuint;  // an OpenGL texture name; 0 is "none"
@@ -10,6 +11,9 @@ using Texture = GLuint;  // an OpenGL texture name; 0 is "none"
 bool loadTexture(Texture& field, const char* name);
 // The same with "Load detail texture <name> ...".
 bool loadDetailTexture(Texture& field, const char* name);
+// The loaded pictures belong to the current GL context and archive: a new context (or one whose
+// textures were deleted) must forget them. A new archive forgets them by itself.
+void forgetLoadedTextures();
 // Level 0 only, no mipmaps, nothing logged; the picture's sides should be powers of two.
 bool loadLensTexture(Texture& slot, const char* name);
 

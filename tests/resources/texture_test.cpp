@@ -1,5 +1,7 @@
 #include "resources/texture.h"
 
+#include "resources/resource_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -84,13 +86,24 @@ TEST_F(TextureLoad, GreyscalePicturesUploadAsGreyRgb)
     EXPECT_EQ(top[1], top[2]);
 }
 
-TEST_F(TextureLoad, TwoLoadsOfOneFileGiveTwoNames)
+// A picture many objects name is decoded once; each load still logs, and a forgotten context or a
+// new archive loads it afresh.
+TEST_F(TextureLoad, LoadsOfOneFileShareOneNameUntilForgotten)
 {
+    LogCapture log;
     Texture first = loadTexture("pic.jpg");
     Texture second = loadTexture("pic.jpg");
     EXPECT_NE(first, 0u);
-    EXPECT_NE(second, 0u);
-    EXPECT_NE(first, second);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(log.text(), "Load texture <pic.jpg> ...done\nLoad texture <pic.jpg> ...done\n");
+    Texture detail = 0;
+    ASSERT_TRUE(loadDetailTexture(detail, "pic.jpg"));
+    EXPECT_NE(detail, first);
+    forgetLoadedTextures();
+    Texture third = loadTexture("pic.jpg");
+    EXPECT_NE(third, first);
+    ResourceFile::setArchivePath(ResourceFile::archivePath());
+    EXPECT_NE(loadTexture("pic.jpg"), third);
 }
 
 TEST_F(TextureLoad, DetailTexturesLogTheirOwnText)
