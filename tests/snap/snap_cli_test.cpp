@@ -1,6 +1,7 @@
 // vantrelle-snap run as a program on a small archive: its listing, its refusals and its pictures.
 #include "support/png_reader.h"
 #include "support/test_archive.h"
+#include "support/tool_run.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +13,7 @@ namespace {
 
 const std::string tool = std::string(VANTRELLE_BINARY_DIR) + "/vantrelle-snap";
 
-struct RunResult {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string readText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using RunResult = ToolRun;
 
 class SnapCli : public ::testing::Test {
 protected:
@@ -51,14 +43,7 @@ protected:
     }
 
     // Runs the tool in the test's folder.
-    RunResult run(const std::string& arguments) const
-    {
-        const std::string out = dir_.path() + "/stdout", err = dir_.path() + "/stderr";
-        const std::string command =
-            "cd '" + dir_.path() + "' && " + tool + " " + arguments + " >'" + out + "' 2>'" + err + "'";
-        const int raw = std::system(command.c_str());
-        return RunResult{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readText(out), readText(err)};
-    }
+    RunResult run(const std::string& arguments) const { return runTool(tool, arguments, dir_.path()); }
 
     // Width and height of a whole, well-formed picture file, or (0, 0).
     std::pair<uint32_t, uint32_t> pictureSize(const std::string& name) const

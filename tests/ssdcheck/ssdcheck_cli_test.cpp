@@ -3,6 +3,7 @@
 #include "support/jpeg_maker.h"
 #include "support/mesh_maker.h"
 #include "support/test_archive.h"
+#include "support/tool_run.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +18,7 @@ namespace {
 
 const std::string tool = std::string(VANTRELLE_BINARY_DIR) + "/ssdcheck";
 
-struct RunResult {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string readText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using RunResult = ToolRun;
 
 std::vector<std::string> linesOf(const std::string& text)
 {
@@ -91,14 +83,7 @@ protected:
         return path;
     }
 
-    RunResult run(const std::string& arguments) const
-    {
-        const std::string out = dir_.path() + "/stdout", err = dir_.path() + "/stderr";
-        const std::string command =
-            "cd '" + dir_.path() + "' && " + tool + " " + arguments + " >'" + out + "' 2>'" + err + "'";
-        const int raw = std::system(command.c_str());
-        return RunResult{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readText(out), readText(err)};
-    }
+    RunResult run(const std::string& arguments) const { return runTool(tool, arguments, dir_.path()); }
 
     TempFile dir_{"ssdcheck"};
 };

@@ -1,5 +1,6 @@
 // The ssdpack command: its exit status and the reason it gives on standard error.
 #include "pack_fixture.h"
+#include "support/tool_run.h"
 
 #include <cstdio>
 
@@ -9,25 +10,9 @@ namespace {
 
 const std::string tool = std::string(VANTRELLE_BINARY_DIR) + "/ssdpack";
 
-struct RunResult {
-    int status = -1;
-    std::string out, err;
-};
+using RunResult = ToolRun;
 
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-RunResult run(const std::string& arguments) {
-    TempFile out("out"), err("err");
-    RunResult r;
-    int raw = std::system((tool + " " + arguments + " >'" + out.path() + "' 2>'" + err.path() + "'").c_str());
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = readText(out.path());
-    r.err = readText(err.path());
-    return r;
-}
+RunResult run(const std::string& arguments) { return runTool(tool, arguments); }
 
 class SsdpackCli : public ::testing::Test {
 protected:
