@@ -37,9 +37,9 @@ start_xvfb() {
   export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
 }
 
-# Starts the saver full screen in $work with the settings file $work/settings.ini:
-#   start_saver PROGRAM [OPTION...]   (the options go before /s)
-start_saver() {
+# The program's surroundings in every run: settings from $work/settings.ini, the X server, the
+# music into $work/audio.raw, and $work as the current folder.
+enter_saver_environment() {
   export VANTRELLE_CONFIG="$work/settings.ini"
   export SDL_VIDEODRIVER=x11
   export SDL_AUDIODRIVER=disk
@@ -48,6 +48,12 @@ start_saver() {
   # neither attributed nor suppressed; leaks are checked by the unit tests instead.
   export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
   cd "$work" || fail "no work folder"
+}
+
+# Starts the saver full screen in $work with the settings file $work/settings.ini:
+#   start_saver PROGRAM [OPTION...]   (the options go before /s)
+start_saver() {
+  enter_saver_environment
   "$1" "${@:2}" /s >"$work/stdout.txt" 2>"$work/stderr.txt" &
   saver_pid=$!
 }

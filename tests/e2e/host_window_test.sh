@@ -13,12 +13,7 @@ case_name=$4
 
 source "$(dirname "$0")/e2e_lib.sh"
 start_xvfb
-export VANTRELLE_CONFIG="$work/settings.ini"
-export SDL_VIDEODRIVER=x11
-export SDL_AUDIODRIVER=disk
-export SDL_DISKAUDIOFILE="$work/audio.raw"
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-cd "$work" || fail "no work folder"
+enter_saver_environment
 cat >"$work/settings.ini" <<INI
 Path=$work
 EnableMusic=1
