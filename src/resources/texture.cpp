@@ -13,7 +13,7 @@
 namespace {
 
 // Keyed by the log text too: a detail texture and a plain one of the same picture stay apart.
-using LoadedKey = std::pair<const char*, std::string>;
+using LoadedKey = std::pair<std::string, std::string>;
 std::map<LoadedKey, Texture> loadedTextures;
 uint32_t loadedGeneration = 0;
 

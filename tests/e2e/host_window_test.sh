@@ -47,11 +47,8 @@ outside_untouched() {
   [ "$(compare -metric AE "$work/$1-out.png" "$work/$2-out.png" null: 2>&1)" = 0 ]
 }
 expect_exit_0() {
-  wait_for 20 stopped || fail "the show did not end within 2 s of $1"
-  wait "$saver_pid"
-  local status=$?
-  saver_pid=""
-  [ "$status" -eq 0 ] || fail "exit status $status after $1"
+  echo "ending with $1"
+  expect_clean_exit
   [ "$(tail -c 7 "$work/log.txt")" = "...Exit" ] || fail "the log does not end in ...Exit"
 }
 

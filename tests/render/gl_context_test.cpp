@@ -6,6 +6,7 @@
 #include "core/gl_extensions.h"
 #include "support/log_capture.h"
 #include "support/offscreen_gl.h"
+#include "support/tool_run.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -184,15 +185,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ProjectionCase>& info) {
         return "Depth" + std::to_string(info.param.depth) + (info.param.wideScreen ? "WideScreen" : "");
     });
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 

@@ -20,15 +20,6 @@ const std::string tool = std::string(VANTRELLE_BINARY_DIR) + "/ssdcheck";
 
 using RunResult = ToolRun;
 
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 const std::string keys = "KEYFRAMES\n"
                          "keyframe\ntime 0\nposition V(0 0 0)\nquaternion Q(0 0 0 1)\nend\n"
                          "keyframe\ntime 1\nposition V(10 0 0)\nquaternion Q(0 0 0 1)\nend\n"
