@@ -4,7 +4,6 @@
 #include "core/loading_progress.h"
 #include "objects/block_reader.h"
 #include "objects/kind_readers.h"
-#include "objects/unbuilt_kinds.h"
 #include "resources/mesh_geometry.h"
 #include "resources/resource_file.h"
 
@@ -31,7 +30,11 @@ KindReader readerFor(ObjectKind kind)
     switch (kind) {
     case ObjectKind::Sphere: return readSphereBlock;
     case ObjectKind::Billboard: return readBillboardBlock;
-    default: return unbuiltKindReader(kind);
+    case ObjectKind::Flare: return readFlareBlock;
+    case ObjectKind::Flame: return readFlameBlock;
+    case ObjectKind::Mesh: return readMeshBlock;
+    case ObjectKind::ParticleSystem: return readParticleBlock;
+    default: return nullptr;
     }
 }
 

@@ -1,9 +1,25 @@
 #pragma once
-// The kinds that are read but not drawn yet (flare, flame, mesh, particle system): their blocks are
-// walked against the kinds' keywords, so a line that matches none is reported as in any other
-// block, and nothing is made. A kind's table moves into its own reader when the kind is built.
-#include "objects/kind_readers.h"
-#include "objects/object_file.h"
+// Kinds whose blocks are read but not drawn yet: each block is walked against its kind's keywords,
+// so a line that matches none is reported as in any other block, and nothing is made.
+#include "objects/block_reader.h"
+#include "resources/script_lines.h"
 
-// The reader for one of those kinds; nullptr for any other kind.
-KindReader unbuiltKindReader(ObjectKind kind);
+struct SkippedBlock {
+    ScriptLines& lines;
+};
+
+inline void ignoreLine(SkippedBlock&, const PatternValues&) {}
+
+// "material" and "lenseffect" own the four lines after them, whatever those hold.
+inline void consumeSubLines(SkippedBlock& block, const PatternValues&)
+{
+    for (int i = 0; i < 4 && !block.lines.exhausted(); ++i)
+        block.lines.next();
+}
+
+template <const auto& table>
+void skipKindBlock(ScriptLines& lines)
+{
+    SkippedBlock block{lines};
+    readBlock<SkippedBlock>(lines, table, block, nullptr, 0);
+}
