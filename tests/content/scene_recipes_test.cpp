@@ -70,7 +70,9 @@ protected:
             ASSERT_TRUE(pose.changed && !pose.ended) << "t=" << t;
             const Mat4 m = quatToMatrix(pose.orientation);
             const Vec3 look{m.m[0], m.m[4], m.m[8]}, up{m.m[2], m.m[6], m.m[10]};
-            const Vec3 wanted = toVec(lookPointAt(scene, t)) - pose.position;
+            Point3 eye, target;
+            cameraViewAt(scene, t, eye, target);
+            const Vec3 wanted = toVec(target) - pose.position;
             worstLook = std::max(worstLook, degreesBetween(look, wanted));
             // Up stays in the vertical plane through the look, on the sky's side.
             const Vec3 side = normalised(cross(look, Vec3{0, 0, 1}));
@@ -84,25 +86,15 @@ protected:
     // Where the scene's shots begin and end, compared with the track there.
     void expectEnds(const SceneRecipe& scene)
     {
-        const Shot& first = scene.shots.front();
-        const Shot& last = scene.shots.back();
+        const double length = sceneSeconds(scene);
+        Point3 first, last, target;
+        cameraViewAt(scene, 0.0, first, target);
+        cameraViewAt(scene, length, last, target);
         const TrackPose start = evaluateTrack(director_.cameraTrack, 0.0, TrackVariant::Camera);
-        expectVecNear(start.position, toVec(shotPosition(first, 0)), 1e-3f);
-        expectVecNear(director_.cameraTrack.back()->position, toVec(shotPosition(last, 1)), 1e-3f);
-        const double nearEnd = sceneSeconds(scene) - 1e-4;
-        const TrackPose end = evaluateTrack(director_.cameraTrack, nearEnd, TrackVariant::Camera);
-        expectVecNear(end.position, toVec(shotPosition(last, 1)), 0.05f);
-    }
-
-    static Point3 lookPointAt(const SceneRecipe& scene, double t)
-    {
-        double start = 0;
-        for (const Shot& shot : scene.shots) {
-            if (t < start + shot.seconds)
-                return shot.look;
-            start += shot.seconds;
-        }
-        return scene.shots.back().look;
+        expectVecNear(start.position, toVec(first), 1e-3f);
+        expectVecNear(director_.cameraTrack.back()->position, toVec(last), 1e-3f);
+        const TrackPose end = evaluateTrack(director_.cameraTrack, length - 1e-4, TrackVariant::Camera);
+        expectVecNear(end.position, toVec(last), 0.05f);
     }
 
     SceneDirector director_;
@@ -128,6 +120,8 @@ const KindCase kindCases[] = {
     {"fly-by past the point", "flyby from -600 -300 80 to 500 -250 120 look 0 0 0 for 25"},
     {"approach, eased, turning and sinking", "approach look 0 0 0 bearing -40 10 elevation 45 12 distance 900 300 for 24 ease"},
     {"hold", "hold at 300 -200 90 look 0 0 0 for 8"},
+    {"chase behind a climbing ship, swinging to its side", "ship a flyby from -100 0 10 to 100 40 30 for 20\n"
+                                                           "chase a from -30 0 6 to -10 25 4 look 5 0 0 for 20 ease"},
     {"a hold, then an orbit from the same spot", "hold at 700 -700 500 look 0 0 0 for 5\n"
                                                  "orbit around 0 0 0 radius 989.95 800 angle -45 30 height 500 300 for 22"},
 };

@@ -1,5 +1,7 @@
 #include "content/camera_track.h"
 
+#include "content/ship_track.h"
+
 #include <cmath>
 
 namespace {
@@ -16,23 +18,52 @@ Point3 mix(const Point3& a, const Point3& b, double s)
     return {a.x + (b.x - a.x) * s, a.y + (b.y - a.y) * s, a.z + (b.z - a.z) * s};
 }
 
-// Gentle start and stop: zero speed at both ends.
-double smooth(double s)
+// The camera of a shot starting at `start`, at fraction s of its time: where it is and what it looks at.
+void shotView(const SceneRecipe& scene, const Shot& shot, double start, double s, Point3& eye, Point3& target)
+{
+    const double p = shot.ease ? easedFraction(s) : s;
+    if (shot.kind == ShotKind::Chase) {
+        const ShipPath* ship = findShip(scene, shot.ship);
+        const ShipPose pose = ship ? shipPoseAt(scene, *ship, start + shot.seconds * s) : ShipPose{};
+        eye = inFrame(pose, mix(shot.from, shot.to, p));
+        target = inFrame(pose, shot.look);
+        return;
+    }
+    eye = shotPosition(shot, p);
+    target = shot.look;
+}
+
+CameraKey keyAt(const SceneRecipe& scene, const Shot& shot, double start, double s)
+{
+    CameraKey key;
+    key.time = start + shot.seconds * s;
+    Point3 target;
+    shotView(scene, shot, start, s, key.position, target);
+    lookQuaternion({target.x - key.position.x, target.y - key.position.y, target.z - key.position.z}, key.quat);
+    return key;
+}
+
+// The shot flown at t, its start and the fraction of it flown.
+const Shot& shotAt(const SceneRecipe& scene, double t, double& start, double& s)
+{
+    start = 0;
+    for (const Shot& shot : scene.shots) {
+        if (t < start + shot.seconds || &shot == &scene.shots.back()) {
+            s = std::min(1.0, std::max(0.0, (t - start) / shot.seconds));
+            return shot;
+        }
+        start += shot.seconds;
+    }
+    return scene.shots.back();  // parseRecipes refuses scenes without shots
+}
+
+}  // namespace
+
+double easedFraction(double s)
 {
     return s * s * (3.0 - 2.0 * s);
 }
 
-CameraKey keyAt(const Shot& shot, double s, double time)
-{
-    CameraKey key;
-    key.time = time;
-    key.position = shotPosition(shot, shot.ease ? smooth(s) : s);
-    const Point3 d{shot.look.x - key.position.x, shot.look.y - key.position.y, shot.look.z - key.position.z};
-    lookQuaternion(d, key.quat);
-    return key;
-}
-
-// q and -q are one rotation; keeping neighbours on the same side keeps the numbers readable.
 void keepHemisphere(const CameraKey& previous, CameraKey& key)
 {
     double dot = 0;
@@ -42,8 +73,6 @@ void keepHemisphere(const CameraKey& previous, CameraKey& key)
         for (double& c : key.quat)
             c = -c;
 }
-
-}  // namespace
 
 Point3 shotPosition(const Shot& shot, double s)
 {
@@ -59,9 +88,17 @@ Point3 shotPosition(const Shot& shot, double s)
         return {shot.look.x + d * std::cos(elevation) * std::cos(bearing),
             shot.look.y + d * std::cos(elevation) * std::sin(bearing), shot.look.z + d * std::sin(elevation)};
     }
-    case ShotKind::Hold: break;
+    case ShotKind::Hold:
+    case ShotKind::Chase: break;
     }
     return shot.from;
+}
+
+void cameraViewAt(const SceneRecipe& scene, double t, Point3& eye, Point3& target)
+{
+    double start = 0, s = 0;
+    const Shot& shot = shotAt(scene, t, start, s);
+    shotView(scene, shot, start, s, eye, target);
 }
 
 void lookQuaternion(const Point3& d, double quat[4])
@@ -86,8 +123,7 @@ std::vector<CameraKey> buildCameraKeys(const SceneRecipe& scene)
         if (!keys.empty())
             keys.pop_back();  // the shot's first key takes its place
         for (int i = 0; i <= steps; ++i) {
-            const double s = static_cast<double>(i) / steps;
-            keys.push_back(keyAt(shot, s, start + shot.seconds * s));
+            keys.push_back(keyAt(scene, shot, start, static_cast<double>(i) / steps));
             if (keys.size() > 1)
                 keepHemisphere(keys[keys.size() - 2], keys.back());
         }

@@ -1,14 +1,16 @@
 #include "content/scene_recipe.h"
 
+#include "content/ship_lines.h"
+#include "content/shot_parser.h"
+
 #include <cstdio>
-#include <cstdlib>
-#include <map>
 #include <sstream>
 
 namespace {
 
 // Script commands a recipe may carry, copied as written. "set" and "KEYFRAMES" are left out: their
-// keyframe blocks would have to follow them, and the camera's keys come from the shots.
+// keyframe blocks would have to follow them; the camera's keys come from the shots and each ship's
+// from its ship lines.
 const char* const scriptCommands[] = {"next", "world", "regnext", "regworld", "random", "regrandom",
     "cycle", "reset", "orient", "crosslook", "fback", "fout", "wback", "wout", "expfog", "linefog",
     "fogcolor", "soff"};
@@ -26,13 +28,6 @@ std::vector<std::string> words(const std::string& line)
     return out;
 }
 
-bool isNumber(const std::string& word, double& value)
-{
-    char* end = nullptr;
-    value = std::strtod(word.c_str(), &end);
-    return !word.empty() && end && *end == '\0';
-}
-
 std::string fixed(double v)
 {
     char text[32];
@@ -40,116 +35,21 @@ std::string fixed(double v)
     return text;
 }
 
-// Reads the shot parameters after the kind word: each parameter word is followed by its numbers.
-class ShotReader {
-public:
-    ShotReader(const std::vector<std::string>& w, std::string& error) : w_(w), error_(error) {}
-
-    bool read(Shot& shot)
-    {
-        for (size_t i = 1; i < w_.size();) {
-            const std::string& key = w_[i++];
-            if (key == "ease") {
-                shot.ease = true;
-                continue;
-            }
-            double* target = nullptr;
-            size_t wanted = 0, optional = 0;
-            if (!slot(shot, key, target, wanted, optional))
-                return fail("unknown shot parameter \"" + key + "\"");
-            for (size_t n = 0; n < wanted + optional; ++n) {
-                double v = 0;
-                if (i >= w_.size() || !isNumber(w_[i], v)) {
-                    if (n < wanted)
-                        return fail("\"" + key + "\" needs " + std::to_string(wanted) + " numbers");
-                    target[n] = target[n - 1];  // the second value of a range repeats the first
-                    continue;
-                }
-                target[n] = v;
-                ++i;
-            }
-            seen_[key] = true;
-        }
-        return true;
-    }
-
-    bool has(const char* key) const { return seen_.count(key) != 0; }
-    bool fail(const std::string& what)
-    {
-        error_ = what;
-        return false;
-    }
-
-private:
-    static bool slot(Shot& s, const std::string& key, double*& target, size_t& wanted, size_t& optional)
-    {
-        struct Slot {
-            const char* key;
-            double* target;
-            size_t wanted, optional;
-        };
-        const Slot slots[] = {{"around", &s.around.x, 3, 0}, {"look", &s.look.x, 3, 0},
-            {"from", &s.from.x, 3, 0}, {"to", &s.to.x, 3, 0}, {"at", &s.from.x, 3, 0},
-            {"radius", s.radius, 1, 1}, {"height", s.height, 1, 1}, {"angle", s.angle, 2, 0},
-            {"bearing", s.angle, 1, 1}, {"elevation", s.height, 1, 1}, {"distance", s.distance, 2, 0},
-            {"for", &s.seconds, 1, 0}};
-        for (const Slot& entry : slots)
-            if (key == entry.key) {
-                target = entry.target;
-                wanted = entry.wanted;
-                optional = entry.optional;
-                return true;
-            }
-        return false;
-    }
-
-    const std::vector<std::string>& w_;
-    std::string& error_;
-    std::map<std::string, bool> seen_;
-};
-
-bool needs(ShotReader& reader, std::initializer_list<const char*> keys)
+// "orient" and "crosslook" aim at ships this scene flies, named before them.
+bool checkAimedShips(const std::vector<std::string>& w, const SceneRecipe& scene, std::string& error)
 {
-    for (const char* key : keys)
-        if (!reader.has(key))
-            return reader.fail(std::string("the shot needs \"") + key + "\"");
+    if (w[0] != "orient" && w[0] != "crosslook")
+        return true;
+    for (size_t i = 1; i < w.size() && i < (w[0] == "orient" ? 2u : 3u); ++i)
+        if (!findShip(scene, w[i])) {
+            error = "\"" + w[0] + "\" names \"" + w[i] + "\", which no ship line before it flies";
+            return false;
+        }
     return true;
 }
 
-bool parseShot(const std::vector<std::string>& w, Shot& shot, std::string& error)
-{
-    const std::string& kind = w[0];
-    shot.kind = kind == "orbit" ? ShotKind::Orbit
-        : kind == "flyby"       ? ShotKind::FlyBy
-        : kind == "approach"    ? ShotKind::Approach
-                                : ShotKind::Hold;
-    ShotReader reader(w, error);
-    if (!reader.read(shot))
-        return false;
-    bool complete = false;
-    switch (shot.kind) {
-    case ShotKind::Orbit:
-        complete = needs(reader, {"around", "radius", "angle", "for"});
-        if (!reader.has("look"))
-            shot.look = shot.around;
-        break;
-    case ShotKind::FlyBy: complete = needs(reader, {"from", "to", "look", "for"}); break;
-    case ShotKind::Approach:
-        complete = needs(reader, {"look", "bearing", "elevation", "distance", "for"});
-        break;
-    case ShotKind::Hold: complete = needs(reader, {"at", "look", "for"}); break;
-    }
-    if (complete && shot.seconds <= 0)
-        return reader.fail("a shot lasts more than 0 seconds");
-    return complete;
-}
-
-bool isShot(const std::string& word)
-{
-    return word == "orbit" || word == "flyby" || word == "approach" || word == "hold";
-}
-
-bool checkCommand(const std::vector<std::string>& w, const std::string& line, std::string& error)
+bool checkCommand(const std::vector<std::string>& w, const std::string& line, const SceneRecipe& scene,
+                  std::string& error)
 {
     bool known = false;
     for (const char* command : scriptCommands)
@@ -172,14 +72,14 @@ bool checkCommand(const std::vector<std::string>& w, const std::string& line, st
         error = "next scene name \"" + w[1] + "\" too long";
         return false;
     }
-    return true;
+    return checkAimedShips(w, scene, error);
 }
 
 // The fade shorthands become fade windows once the scene's length is known.
 std::string expandFade(const std::vector<std::string>& w, double length)
 {
     double seconds = 0;
-    isNumber(w[1], seconds);
+    readNumber(w[1], seconds);
     if (w[0] == "fadein")
         return "fback 0.00 " + fixed(seconds);
     if (w[0] == "flashin")
@@ -216,7 +116,22 @@ bool finishBlock(BlockState& state, std::vector<SceneRecipe>& scenes, std::strin
     return true;
 }
 
-bool parseLine(const std::string& line, BlockState& state, std::vector<SceneRecipe>& scenes, std::string& error)
+bool parseShotLine(const std::vector<std::string>& w, int number, SceneRecipe& scene, std::string& error)
+{
+    Shot shot;
+    shot.line = number;
+    if (!parseShot(w, 0, ShotUse::Camera, shot, error))
+        return false;
+    if (shot.kind == ShotKind::Chase && !findShip(scene, shot.ship)) {
+        error = "\"chase\" names \"" + shot.ship + "\", which no ship line before it flies";
+        return false;
+    }
+    scene.shots.push_back(shot);
+    return true;
+}
+
+bool parseLine(const std::string& line, int number, BlockState& state, std::vector<SceneRecipe>& scenes,
+               std::string& error)
 {
     const std::vector<std::string> w = words(line);
     if (w.empty() || w[0][0] == '#')
@@ -237,16 +152,13 @@ bool parseLine(const std::string& line, BlockState& state, std::vector<SceneReci
     }
     if (w[0] == "end")
         return finishBlock(state, scenes, error);
-    if (isShot(w[0])) {
-        Shot shot;
-        if (!parseShot(w, shot, error))
-            return false;
-        state.scene.shots.push_back(shot);
-        return true;
-    }
+    if (isShotKind(w[0], ShotUse::Camera))
+        return parseShotLine(w, number, state.scene, error);
+    if (isShipLine(w[0]))
+        return parseShipLine(w, number, state.scene, error);
     double value = 0;
     if (w[0] == "keys" || isFade(w[0])) {
-        if (w.size() != 2 || !isNumber(w[1], value) || value <= 0) {
+        if (w.size() != 2 || !readNumber(w[1], value) || value <= 0) {
             error = "\"" + w[0] + "\" takes one positive number of seconds";
             return false;
         }
@@ -258,7 +170,7 @@ bool parseLine(const std::string& line, BlockState& state, std::vector<SceneReci
         }
         return true;
     }
-    if (!checkCommand(w, line.substr(line.find_first_not_of(" \t")), error))
+    if (!checkCommand(w, line.substr(line.find_first_not_of(" \t")), state.scene, error))
         return false;
     state.scene.commands.push_back(line.substr(line.find_first_not_of(" \t")));
     return true;
@@ -274,6 +186,14 @@ double sceneSeconds(const SceneRecipe& scene)
     return total;
 }
 
+const ShipPath* findShip(const SceneRecipe& scene, const std::string& name)
+{
+    for (const ShipPath& ship : scene.ships)
+        if (ship.name == name)
+            return &ship;
+    return nullptr;
+}
+
 bool parseRecipes(const std::string& text, std::vector<SceneRecipe>& scenes, std::string& error)
 {
     std::istringstream in(text);
@@ -286,7 +206,7 @@ bool parseRecipes(const std::string& text, std::vector<SceneRecipe>& scenes, std
         if (!state.open)
             state.scene.line = number;
         std::string what;
-        if (!parseLine(line, state, scenes, what)) {
+        if (!parseLine(line, number, state, scenes, what)) {
             error = "line " + std::to_string(number) + ": " + what;
             return false;
         }

@@ -1,5 +1,7 @@
 #include "content/scene_writer.h"
 
+#include "content/ship_track.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -16,6 +18,19 @@ std::string number(double v, int decimals)
     return text;
 }
 
+std::string keyBlock(const std::vector<CameraKey>& keys)
+{
+    std::string out;
+    for (const CameraKey& key : keys) {
+        out += "keyframe\n  time " + number(key.time, 3) + "\n";
+        out += "  position V(" + number(key.position.x, 4) + " " + number(key.position.y, 4) + " " +
+            number(key.position.z, 4) + ")\n";
+        out += "  quaternion Q(" + number(key.quat[0], 6) + " " + number(key.quat[1], 6) + " " +
+            number(key.quat[2], 6) + " " + number(key.quat[3], 6) + ")\nend\n";
+    }
+    return out + "ENDKEYS\n";
+}
+
 }  // namespace
 
 std::string writeSceneScript(const SceneRecipe& scene, const std::vector<CameraKey>& keys)
@@ -24,14 +39,8 @@ std::string writeSceneScript(const SceneRecipe& scene, const std::vector<CameraK
     out += "scene " + scene.name + "\n";
     for (const std::string& command : scene.commands)
         out += command + "\n";
-    out += "KEYFRAMES\n";
-    for (const CameraKey& key : keys) {
-        out += "keyframe\n  time " + number(key.time, 3) + "\n";
-        out += "  position V(" + number(key.position.x, 4) + " " + number(key.position.y, 4) + " " +
-            number(key.position.z, 4) + ")\n";
-        out += "  quaternion Q(" + number(key.quat[0], 6) + " " + number(key.quat[1], 6) + " " +
-            number(key.quat[2], 6) + " " + number(key.quat[3], 6) + ")\nend\n";
-    }
-    out += "ENDKEYS\nend\n";
-    return out;
+    for (const ShipPath& ship : scene.ships)
+        out += "set " + ship.name + "\n" + keyBlock(buildShipKeys(scene, ship));
+    out += "KEYFRAMES\n" + keyBlock(keys);
+    return out + "end\n";
 }
