@@ -38,7 +38,9 @@ std::map<std::string, std::string> cleanShow()
         {"g\\objects.txt", "billboard\nbegin\nsize 40\ntexture tex\\sky.jpg\nend\nENDWORLD\n"},
         {"h\\objects.txt", "geometry meshes\\rock.dat\nsphere\nbegin planet\ntexture tex\\sky.jpg\nend\n"
                            "billboard\nbegin\nparent planet V(0 0 0)\nend\nflare\nbegin\nsize 3\nlenseffect\n"
-                           "\tsize 1\n\ttexture a.jpg\n\ttexture b.jpg\n\ttexture c.jpg\nend\nENDWORLD\n"},
+                           "\tsize 1\n\ttexture a.jpg\n\ttexture b.jpg\n\ttexture c.jpg\nend\n"
+                           "mesh\nbegin hull\nend\nflame\nbegin\nparent hull\nend\nflare\nbegin\nparent hull V(1 2 3)\nend\n"
+                           "ENDWORLD\n"},
         {"h\\scene0.txt", "scene\nfback 0 1\nrandom 0\nnext scene\nregworld blue_galaxy\nregnext scene\norient probe\n"
                           "set probe\nkeyframe\ntime 0\nposition V(0 0 0)\nend\nENDKEYS\n" + keys + "end\n"},
     };
@@ -185,6 +187,14 @@ std::vector<FaultCase> faultCases()
          "worlds.txt: 11: no scene chain reaches world 'lonely' with the Galaxy setting off"},
         {"chain ends in a missing script", {{"h\\scene0.txt", withKeys("next gone\n")}},
          "h\\gone0.txt: scene script not in the archive: the chain from h\\scene0.txt ends here"},
+        {"parent not read before", {{"g\\objects.txt", "flare\nbegin\nparent ship V(0 0 0)\nend\nmesh\nbegin ship\nend\nENDWORLD\n"}},
+         "g\\objects.txt: 3: the flare's parent 'ship' is no sphere or mesh read before it into the same list: it has no parent"},
+        {"parent in another list", {{"g\\objects.txt", "flame\nbegin\nparent probe\nend\nENDWORLD\n"}},
+         "g\\objects.txt: 3: the flame's parent 'probe' is no sphere or mesh read before it into the same list: it has no parent"},
+        {"flame on a sphere", {{"dynamic.txt", "sphere\nbegin probe\nend\nflame\nbegin\nparent probe\nend\nENDWORLD\n"}},
+         "dynamic.txt: 6: the flame's parent 'probe' is a sphere, which has no frame for a flame"},
+        {"offset from a sphere", {{"dynamic.txt", "sphere\nbegin probe\nend\nbillboard\nbegin\nparent probe V(0 2 0)\nend\nENDWORLD\n"}},
+         "dynamic.txt: 6: the billboard's parent 'probe' is a sphere, which has no frame for an offset"},
         {"camera track never ends", {{"h\\scene0.txt", "scene\nrandom 0\nnext scene\nKEYFRAMES\nkeyframe\ntime 0\nend\nENDKEYS\nend\n"}},
          "h\\scene0.txt: the camera track has fewer than two keys: the scene never ends"},
     };

@@ -162,6 +162,7 @@ void ContentCheck::readObjects(ObjectList& list, const char* fileName)
         return;
     }
     enter(fileName, FileKind::Objects);
+    checkParentLinks(readings_.back().lines, namedObjects_[&list], findings_);
     readObjectFile(list, fileName);
     leave();
 }

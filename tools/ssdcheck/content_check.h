@@ -5,9 +5,11 @@
 #include "entry_lines.h"
 #include "findings.h"
 #include "name_fields.h"
+#include "parent_links.h"
 
 #include "objects/object_list.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,4 +56,5 @@ private:
     Findings& findings_;
     std::vector<Reading> readings_;  // innermost last
     std::set<std::string> usableEntries_;  // textures and meshes already found usable
+    std::map<const ObjectList*, NamedObjects> namedObjects_;  // per list, for parent look-ups
 };
