@@ -351,6 +351,30 @@ TEST_F(FlareTest, SizeTenOnAScreen1600WideDrawsASquare40Across)
     }
 }
 
+// The square turns by 90 degrees times the cosine between its place and the orient point's
+// direction from the centre; a 40 x 20 rectangle shows the turn.
+TEST_F(FlareTest, OrientTurnsTheSquareByTheScreenPosition)
+{
+    const struct {
+        const char* label;
+        const char* line;
+        bool turned;
+    } cases[] = {
+        {"no orient", "", false},
+        {"orient point along the flare's place: a quarter turn", "orient V(800 600 0)\n", true},
+        {"orient point across it: no turn", "orient V(100 700 0)\n", false},
+        {"orient point at the centre has no direction: no turn", "orient V(400 300 0)\n", false},
+    };
+    for (const auto& c : cases) {
+        Flare& f = readFlare(std::string(plainFlare) + "xy 2\nenv V(0 0 -100)\n" + c.line);
+        clearView();
+        f.render(camera_);
+        const bool wide = colourNear(rgb(centreX + 15, centreY), grey(1.0)) && rgb(centreX, centreY + 15) == black;
+        const bool tall = colourNear(rgb(centreX, centreY + 15), grey(1.0)) && rgb(centreX + 15, centreY) == black;
+        EXPECT_TRUE(c.turned ? tall : wide) << c.label;
+    }
+}
+
 TEST_F(FlareTest, RidesOnItsParentAndHidesWithIt)
 {
     const ObjectList list = read("sphere\nbegin p\nposition V(10 0 -50)\nend\n"
