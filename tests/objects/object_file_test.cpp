@@ -4,6 +4,7 @@
 
 #include "core/loading_progress.h"
 #include "objects/billboard.h"
+#include "objects/flare.h"
 #include "objects/sphere.h"
 #include "support/object_fixture.h"
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-// "sphere:name" or "billboard" for each object, in list order.
+// "sphere:name", "billboard" or "flare" for each object, in list order.
 std::vector<std::string> describe(const ObjectList& list)
 {
     std::vector<std::string> kinds;
@@ -23,6 +24,8 @@ std::vector<std::string> describe(const ObjectList& list)
             kinds.push_back(std::string("sphere:") + object->name);
         else if (dynamic_cast<const Billboard*>(object))
             kinds.push_back("billboard");
+        else if (dynamic_cast<const Flare*>(object))
+            kinds.push_back("flare");
         else
             kinds.push_back("?");
     }
@@ -41,9 +44,9 @@ const GrammarCase grammarCases[] = {
     {"any line beginning with sphere is a sphere", "spheres and moons\nbegin a\nend\nENDWORLD\n", {"sphere:a"}},
     {"ps lines are particle systems: their block is consumed, nothing is made",
      "psst\nbegin\nsphere\nbegin x\nend\nsphere\nbegin b\nend\nENDWORLD\n", {"sphere:b"}},
-    {"flare, flame and mesh blocks are consumed",
+    {"flame and mesh blocks are consumed",
      "flare\nbegin\nsphere\nend\nflame\nbegin\nsphere\nend\nmesh\nbegin m\nsphere\nend\nbillboard\nbegin\nend\n",
-     {"billboard"}},
+     {"flare", "billboard"}},
     {"ENDWORLD stops reading although blocks follow", "sphere\nbegin a\nend\nENDWORLD\nsphere\nbegin b\nend\n",
      {"sphere:a"}},
     {"a capital first letter is not a kind", "Sphere\nbegin a\nend\nBillboard\nbegin\nend\n", {}},

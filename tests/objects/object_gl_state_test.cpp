@@ -1,6 +1,7 @@
 // Whatever an object draws, it leaves the GL state as the set-up made it (apart from the bound
 // texture and the current colour), and it never binds a texture name that does not exist.
 #include "objects/billboard.h"
+#include "objects/flare.h"
 #include "objects/sphere.h"
 #include "support/object_fixture.h"
 
@@ -31,6 +32,14 @@ const StateCase stateCases[] = {
     {"billboard on a parent, blinking dark",
      "sphere\nbegin p\nend\nbillboard\nbegin\nparent p V(1 0 0)\nflash 0 5 5)\nend\n"},
     {"billboard on a hidden parent", "sphere\nbegin p\nend\nbillboard\nbegin\nparent p V(1 0 0)\nend\n", true},
+    {"flare with a lens effect",
+     "flare\nbegin\nposition V(0 0 -20)\nalpha 1 fade: 0.1 0.1\nlenseffect\n\tsize 10\n\ttexture textures\\white.jpg\n"
+     "\ttexture textures\\red.jpg\n\ttexture textures\\green.jpg\nend\n"},
+    {"focused, oriented env flare",
+     "flare\nbegin\nenv V(0 0 -100)\nalpha 1 fade: 0.1 0.1\nfocus 0.5)\norient V(9 9 0)\nend\n"},
+    {"faded-out flare", "flare\nbegin\nposition V(0 0 -20)\nend\n"},
+    {"flare on a hidden parent", "sphere\nbegin p\nend\nflare\nbegin\nparent p V(1 0 0)\nalpha 1 fade: 0.1 0.1\nend\n",
+     true},
 };
 
 class ObjectGLState : public ObjectGLTest, public ::testing::WithParamInterface<StateCase> {
@@ -93,6 +102,7 @@ TEST_F(ObjectGLTest, AMissingTextureBindsNoInvalidName)
         {"billboard\nbegin\ntexture textures\\none.jpg\nposition V(0 0 -20)\nend\n", false},
         {"sphere\nbegin\ntexture textures\\red.jpg\ntexture textures\\none.jpg\nend\n", true},
         {"billboard\nbegin\ntexture textures\\red.jpg\ntexture textures\\none.jpg\nend\n", true},
+        {"flare\nbegin\ntexture textures\\none.jpg\nalpha 1 fade: 0.1 0.1\nenv V(0 0 -9)\nend\n", false},
     };
     for (const auto& c : cases) {
         ObjectList list = read(c.file);
