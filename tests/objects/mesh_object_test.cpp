@@ -41,13 +41,14 @@ protected:
     void SetUp() override
     {
         ObjectGLTest::SetUp();
+        savedSceneTime_ = sceneTime;
         archive_.add("meshes\\triangle.dat", asText(makeMeshFile(unitTriangleRecipe())))
             .add("textures\\stripes.jpg", halvesJpeg({0, 0, 0}, {255, 255, 255}))
             .add("textures\\halves.jpg", halvesJpeg({255, 0, 0}, {0, 255, 0}));
     }
     void TearDown() override
     {
-        sceneTime = 0.0f;
+        sceneTime = savedSceneTime_;
         ObjectGLTest::TearDown();
     }
 
@@ -80,6 +81,9 @@ protected:
         mesh.render(camera_);
         return rgb(400, 300);
     }
+
+private:
+    float savedSceneTime_ = 0.0f;
 };
 
 TEST_F(MeshTest, AnEmptyBlockGivesTheDefaults)
