@@ -1,7 +1,7 @@
 # frame_bench: the show drawn offscreen at 1280 x 720 in each world of a data.ssd, on OSMesa; frames per
 # second, CPU time per frame and peak memory. Prints figures only.
-# Run: frame_bench [archive [frames]] (default: the data.ssd the build packs, 600 frames), or the
-# run_frame_bench target.
+# Run: frame_bench [archive [frames [world]]] (default: the data.ssd the build packs, 600 frames, every
+# world), or the run_frame_bench target.
 add_executable(frame_bench ${CMAKE_CURRENT_LIST_DIR}/frame_bench.cpp)
 target_link_libraries(frame_bench PRIVATE vantrelle_offscreen_show)
 target_compile_definitions(frame_bench PRIVATE VANTRELLE_DEFAULT_ARCHIVE="${CMAKE_BINARY_DIR}/data.ssd")

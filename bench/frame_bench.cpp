@@ -61,8 +61,9 @@ int main(int argc, char** argv)
 {
     const char* archive = argc > 1 ? argv[1] : VANTRELLE_DEFAULT_ARCHIVE;
     const int frames = argc > 2 ? std::atoi(argv[2]) : 600;
-    if (frames <= 0) {
-        std::fprintf(stderr, "usage: frame_bench [archive [frames]]\n");
+    const std::string onlyWorld = argc > 3 ? argv[3] : "";
+    if (frames <= 0 || argc > 4) {
+        std::fprintf(stderr, "usage: frame_bench [archive [frames [world]]]\n");
         return 2;
     }
     keepLogOutOfCurrentFolder();
@@ -86,6 +87,8 @@ int main(int argc, char** argv)
     if (worldCatalogue.empty())
         std::printf("no worlds in the archive\n");
     for (const auto& world : worldCatalogue) {
+        if (!onlyWorld.empty() && onlyWorld != world->name)
+            continue;
         const std::vector<std::string> scenes = sceneScriptsOf(entries, world->sceneDir);
         if (scenes.empty())
             std::printf("%-22s no scene scripts\n", world->name);

@@ -4,6 +4,8 @@
 
 #include "core/loading_progress.h"
 #include "objects/billboard.h"
+#include "objects/flare.h"
+#include "objects/mesh_object.h"
 #include "objects/sphere.h"
 #include "support/object_fixture.h"
 
@@ -14,15 +16,19 @@
 
 namespace {
 
-// "sphere:name" or "billboard" for each object, in list order.
+// "sphere:name", "mesh:name", "billboard" or "flare" for each object, in list order.
 std::vector<std::string> describe(const ObjectList& list)
 {
     std::vector<std::string> kinds;
     for (const SceneObject* object : list) {
         if (dynamic_cast<const Sphere*>(object))
             kinds.push_back(std::string("sphere:") + object->name);
+        else if (dynamic_cast<const MeshObject*>(object))
+            kinds.push_back(std::string("mesh:") + object->name);
         else if (dynamic_cast<const Billboard*>(object))
             kinds.push_back("billboard");
+        else if (dynamic_cast<const Flare*>(object))
+            kinds.push_back("flare");
         else
             kinds.push_back("?");
     }
@@ -41,9 +47,9 @@ const GrammarCase grammarCases[] = {
     {"any line beginning with sphere is a sphere", "spheres and moons\nbegin a\nend\nENDWORLD\n", {"sphere:a"}},
     {"ps lines are particle systems: their block is consumed, nothing is made",
      "psst\nbegin\nsphere\nbegin x\nend\nsphere\nbegin b\nend\nENDWORLD\n", {"sphere:b"}},
-    {"flare, flame and mesh blocks are consumed",
+    {"a flame block is consumed; a flare and a mesh are made",
      "flare\nbegin\nsphere\nend\nflame\nbegin\nsphere\nend\nmesh\nbegin m\nsphere\nend\nbillboard\nbegin\nend\n",
-     {"billboard"}},
+     {"flare", "mesh:m", "billboard"}},
     {"ENDWORLD stops reading although blocks follow", "sphere\nbegin a\nend\nENDWORLD\nsphere\nbegin b\nend\n",
      {"sphere:a"}},
     {"a capital first letter is not a kind", "Sphere\nbegin a\nend\nBillboard\nbegin\nend\n", {}},
@@ -129,7 +135,7 @@ TEST_F(ObjectFile, ReportsProgressAfterEachObjectAndGeometryLine)
                                  "mesh\nbegin one\nend\nmesh\nbegin two\nend\nENDWORLD\n");
     setLoadingProgressHandler(nullptr);
     EXPECT_EQ(progressReports, 4);
-    EXPECT_EQ(describe(list), (std::vector<std::string>{"sphere:a"}));
+    EXPECT_EQ(describe(list), (std::vector<std::string>{"sphere:a", "mesh:one", "mesh:two"}));
 }
 
 // Parent frame: right (0, 0, 1), look (1, 0, 0), so the third axis is cross(right, look) = (0, 1, 0).

@@ -38,8 +38,8 @@ std::map<std::string, std::string> cleanShow()
         {"g\\objects.txt", "billboard\nbegin\nsize 40\ntexture tex\\sky.jpg\nend\nENDWORLD\n"},
         {"h\\objects.txt", "geometry meshes\\rock.dat\nsphere\nbegin planet\ntexture tex\\sky.jpg\nend\n"
                            "billboard\nbegin\nparent planet V(0 0 0)\nend\nflare\nbegin\nsize 3\nlenseffect\n"
-                           "\tsize 1\n\ttexture a.jpg\n\ttexture b.jpg\n\ttexture c.jpg\nend\n"
-                           "mesh\nbegin hull\nend\nflame\nbegin\nparent hull\nend\nflare\nbegin\nparent hull V(1 2 3)\nend\n"
+                           "\tsize 1\n\ttexture tex\\sky.jpg\n\ttexture tex\\sky.jpg\n\ttexture tex\\sky.jpg\n"
+                           "end\nmesh\nbegin hull\nend\nflame\nbegin\nparent hull\nend\nflare\nbegin\nparent hull V(1 2 3)\nend\n"
                            "ENDWORLD\n"},
         {"h\\scene0.txt", "scene\nfback 0 1\nrandom 0\nnext scene\nregworld blue_galaxy\nregnext scene\norient probe\n"
                           "set probe\nkeyframe\ntime 0\nposition V(0 0 0)\nend\nENDKEYS\n" + keys + "end\n"},

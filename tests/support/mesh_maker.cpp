@@ -52,3 +52,13 @@ MeshRecipe unitTriangleRecipe()
     recipe.triangles = {{{0, 1, 2}, {0, 1, 2}, {{{0, 0, 1}, {0, 0, 1}, {0, 0, 1}}}}};
     return recipe;
 }
+
+MeshRecipe squareRecipe()
+{
+    MeshRecipe recipe;
+    recipe.vertices = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+    recipe.texCoords = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const std::array<std::array<float, 3>, 3> facing = {{{0, 0, 1}, {0, 0, 1}, {0, 0, 1}}};
+    recipe.triangles = {{{0, 1, 2}, {0, 1, 2}, facing}, {{0, 2, 3}, {0, 2, 3}, facing}};
+    return recipe;
+}

@@ -23,3 +23,7 @@ std::vector<uint8_t> makeMeshFile(const MeshRecipe& recipe);
 // The 132-byte file: V = 3, F = 1, T = 3; one triangle (0,0,0), (1,0,0), (0,1,0), coordinates
 // (0,0), (1,0), (0,1), every normal (0,0,1).
 MeshRecipe unitTriangleRecipe();
+
+// A 2 x 2 square centred on the origin in the z = 0 plane, facing +z as two counter-clockwise
+// triangles; texture coordinates run from (0, 0) at (-1, -1) to (1, 1) at (1, 1).
+MeshRecipe squareRecipe();

@@ -1,17 +1,23 @@
 #include "support/object_fixture.h"
 
 #include "content/sphere_mesh.h"
+#include "core/scene_clock.h"
 #include "core/display_geometry.h"
 #include "objects/object_file.h"
 #include "render/display_hooks.h"
 #include "render/gl_context.h"
 #include "support/jpeg_maker.h"
+#include "support/mesh_maker.h"
 
 #include <vector>
 
 namespace {
 
-std::string asText(const std::vector<unsigned char>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+template <class Byte>
+std::string asText(const std::vector<Byte>& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
 
 std::string plainJpeg(Rgb colour)
 {
@@ -34,6 +40,8 @@ void ObjectGLTest::SetUp()
     savedSettings_ = settings;
     savedExtensions_ = glExtensions;
     savedMultitexture_ = multitextureSupported;
+    savedCurrentGeometry_ = currentGeometry;
+    savedFog_ = fogEnabled;
     settings.Width = 800;
     settings.Height = 600;
     settings.Depth = 32;
@@ -44,6 +52,7 @@ void ObjectGLTest::SetUp()
     initGL();
     archive_.add("meshes\\sphere.dat", unitSphereFile(content::Facing::Outward))
         .add("meshes\\env.dat", unitSphereFile(content::Facing::Inward))
+        .add("meshes\\square.dat", asText(makeMeshFile(squareRecipe())))
         .add("textures\\white.jpg", plainJpeg({255, 255, 255}))
         .add("textures\\red.jpg", plainJpeg({255, 0, 0}))
         .add("textures\\green.jpg", plainJpeg({0, 255, 0}))
@@ -57,6 +66,8 @@ void ObjectGLTest::TearDown()
     setDisplayHooks(DisplayHooks{});
     glExtensions = savedExtensions_;
     multitextureSupported = savedMultitexture_;
+    currentGeometry = savedCurrentGeometry_;
+    fogEnabled = savedFog_;
 }
 
 ObjectList ObjectGLTest::read(const std::string& text)

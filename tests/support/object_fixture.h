@@ -1,11 +1,13 @@
 #pragma once
 // GL tests of the world objects: an 800 x 600 display set up as the show sets it up, and an
 // archive holding the two unit spheres, a few plain-colour textures and the object file a test
-// writes. Settings, display geometry, hooks and the multitexture state are put back after.
+// writes. Settings, display geometry, hooks, the multitexture state, the geometry a "geometry" line
+// loads and the fog switch are put back after.
 #include "core/gl_extensions.h"
 #include "core/settings.h"
 #include "objects/camera.h"
 #include "objects/object_list.h"
+#include "resources/mesh_geometry.h"
 #include "support/offscreen_gl.h"
 #include "support/scene_fixture.h"
 
@@ -15,7 +17,8 @@
 #include <string>
 
 // Textures in the archive: "textures\white.jpg", "textures\red.jpg", "textures\green.jpg",
-// "textures\grey.jpg" (128, 128, 128).
+// "textures\grey.jpg" (128, 128, 128). Meshes: the two unit spheres and "meshes\square.dat", the
+// 2 x 2 square of squareRecipe.
 class ObjectGLTest : public GLTest {
 protected:
     void SetUp() override;
@@ -37,6 +40,8 @@ private:
     Settings savedSettings_;
     GLExtensions savedExtensions_;
     bool savedMultitexture_ = false;
+    MeshGeometry savedCurrentGeometry_;
+    bool savedFog_ = false;
 };
 
 // Each channel within tolerance: the JPEG pictures keep plain colours only nearly.
