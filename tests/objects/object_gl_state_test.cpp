@@ -1,6 +1,7 @@
 // Whatever an object draws, it leaves the GL state as the set-up made it (apart from the bound
 // texture and the current colour), and it never binds a texture name that does not exist.
 #include "objects/billboard.h"
+#include "objects/particle_system.h"
 #include "objects/sphere.h"
 #include "support/object_fixture.h"
 
@@ -15,6 +16,7 @@ struct StateCase {
     const char* label;
     std::string file;         // the last object is drawn
     bool hideFirst = false;   // the first object's active flag cleared
+    bool asDust = false;      // the last object, a particle system, drawn as dust
 };
 
 void PrintTo(const StateCase& c, std::ostream* out) { *out << c.label; }
@@ -31,6 +33,14 @@ const StateCase stateCases[] = {
     {"billboard on a parent, blinking dark",
      "sphere\nbegin p\nend\nbillboard\nbegin\nparent p V(1 0 0)\nflash 0 5 5)\nend\n"},
     {"billboard on a hidden parent", "sphere\nbegin p\nend\nbillboard\nbegin\nparent p V(1 0 0)\nend\n", true},
+    {"row of particles", "ps\nbegin\nline\ntime 2\ndens 5\npoint1 V(0 0 -20)\npoint2 V(5 0 -20)\nend\n"},
+    {"ring of particles",
+     "ps\nbegin\ncirc\ntime 2\ndens 5\npoint1 V(3 0 -20)\npoint2 V(0 0 -20)\nrot V(0 0 1)\nend\n"},
+    {"particles without a mode", "ps\nbegin\ndens 5\nend\n"},
+    {"dust", "ps\nbegin\ndens 50\nsize 0.3\nend\n", false, true},
+    {"flame", "sphere\nbegin p\nposition V(0 0 -20)\nend\nflame\nbegin\nparent p\nend\n"},
+    {"flame on a hidden parent", "sphere\nbegin p\nend\nflame\nbegin\nparent p\nend\n", true},
+    {"flame without a parent", "flame\nbegin\nend\n"},
 };
 
 class ObjectGLState : public ObjectGLTest, public ::testing::WithParamInterface<StateCase> {
@@ -55,6 +65,8 @@ TEST_P(ObjectGLState, RenderLeavesTheSetUpState)
     ASSERT_FALSE(list.empty());
     if (GetParam().hideFirst)
         list.front()->active = false;
+    if (GetParam().asDust)
+        dynamic_cast<ParticleSystem&>(*list.back()).mode = ParticleMode::Dust;
     clearView();
     glTranslatef(1, 2, 3);
     const std::vector<float> modelview = matrix(GL_MODELVIEW_MATRIX);
@@ -93,11 +105,13 @@ TEST_F(ObjectGLTest, AMissingTextureBindsNoInvalidName)
         {"billboard\nbegin\ntexture textures\\none.jpg\nposition V(0 0 -20)\nend\n", false},
         {"sphere\nbegin\ntexture textures\\red.jpg\ntexture textures\\none.jpg\nend\n", true},
         {"billboard\nbegin\ntexture textures\\red.jpg\ntexture textures\\none.jpg\nend\n", true},
+        {"ps\nbegin\nline\ndens 3\ntexture textures\\none.jpg\nend\n", false},
+        {"sphere\nbegin p\nend\nflame\nbegin\nparent p\ntexture textures\\none.jpg\nend\n", false},
     };
     for (const auto& c : cases) {
         ObjectList list = read(c.file);
-        ASSERT_EQ(list.size(), 1u);
-        SceneObject& object = *list.front();
+        ASSERT_FALSE(list.empty());
+        SceneObject& object = *list.back();
         EXPECT_TRUE(object.textured);
         EXPECT_EQ(object.texture != 0, c.keepsEarlierPicture);
         glBindTexture(GL_TEXTURE_2D, 0);
