@@ -4,6 +4,8 @@
 
 #include "core/loading_progress.h"
 #include "objects/billboard.h"
+#include "objects/flame.h"
+#include "objects/particle_system.h"
 #include "objects/sphere.h"
 #include "support/object_fixture.h"
 
@@ -14,7 +16,7 @@
 
 namespace {
 
-// "sphere:name" or "billboard" for each object, in list order.
+// "sphere:name", "billboard", "flame" or "ps" for each object, in list order.
 std::vector<std::string> describe(const ObjectList& list)
 {
     std::vector<std::string> kinds;
@@ -23,6 +25,10 @@ std::vector<std::string> describe(const ObjectList& list)
             kinds.push_back(std::string("sphere:") + object->name);
         else if (dynamic_cast<const Billboard*>(object))
             kinds.push_back("billboard");
+        else if (dynamic_cast<const Flame*>(object))
+            kinds.push_back("flame");
+        else if (dynamic_cast<const ParticleSystem*>(object))
+            kinds.push_back("ps");
         else
             kinds.push_back("?");
     }
@@ -39,11 +45,11 @@ void PrintTo(const GrammarCase& c, std::ostream* out) { *out << c.label; }
 
 const GrammarCase grammarCases[] = {
     {"any line beginning with sphere is a sphere", "spheres and moons\nbegin a\nend\nENDWORLD\n", {"sphere:a"}},
-    {"ps lines are particle systems: their block is consumed, nothing is made",
-     "psst\nbegin\nsphere\nbegin x\nend\nsphere\nbegin b\nend\nENDWORLD\n", {"sphere:b"}},
+    {"ps lines are particle systems: their block is consumed",
+     "psst\nbegin\nsphere\nbegin x\nend\nsphere\nbegin b\nend\nENDWORLD\n", {"ps", "sphere:b"}},
     {"flare, flame and mesh blocks are consumed",
      "flare\nbegin\nsphere\nend\nflame\nbegin\nsphere\nend\nmesh\nbegin m\nsphere\nend\nbillboard\nbegin\nend\n",
-     {"billboard"}},
+     {"flame", "billboard"}},
     {"ENDWORLD stops reading although blocks follow", "sphere\nbegin a\nend\nENDWORLD\nsphere\nbegin b\nend\n",
      {"sphere:a"}},
     {"a capital first letter is not a kind", "Sphere\nbegin a\nend\nBillboard\nbegin\nend\n", {}},
