@@ -9,11 +9,11 @@
 #include "core/loading_progress.h"
 #include "core/log.h"
 #include "core/random.h"
+#include "objects/dust_field.h"
 #include "objects/object_file.h"
 #include "render/frame.h"
 #include "render/glyph_font.h"
 #include "render/loading_screen.h"
-#include "resources/texture.h"
 #include "scene/environment.h"
 #include "scene/scene_director.h"
 #include "scene/world_catalogue.h"
@@ -23,8 +23,6 @@
 namespace {
 
 platform::Window* contentWindow = nullptr;
-// The dust field's speck, kept until the dust field itself exists.
-Texture dustTexture = 0;
 
 // The picture never changes while loading, so a redraw more often than the screen could show it
 // only costs time: hundreds of objects each waiting for a swap add seconds to the start.
@@ -65,7 +63,7 @@ void loadLoadingScreen(platform::Window* mainWindow)
 
 void prepareDustAndDirector()
 {
-    loadTexture(dustTexture, "textures\\particle.jpg");
+    startDustField();
     placeCameraForLoading(director);
 }
 

@@ -2,7 +2,9 @@
 
 #include "core/frame_timer.h"
 #include "core/overlay_2d.h"
+#include "core/scene_clock.h"
 #include "core/settings.h"
+#include "objects/dust_field.h"
 #include "objects/scene_object.h"
 #include "render/clock_overlay.h"
 #include "scene/scene_director.h"
@@ -103,7 +105,9 @@ void drawFrame(float)
     renderList(worldObjectsFrameList, director);
     renderList(dynamicObjects, director);
     renderList(postPassFrameList, director);
-    // The dust field goes here once it exists: after all four lists, before the fades cover it.
+    // After all four lists, so that the fades cover the dust too.
+    if (dustEnabled)
+        dustField.render(director);
 
     closeFrameWindow();
     drawFades(director);

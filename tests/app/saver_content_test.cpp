@@ -3,6 +3,7 @@
 #include "app/input_state.h"
 #include "core/scene_clock.h"
 #include "core/settings.h"
+#include "objects/dust_field.h"
 #include "objects/object_file.h"
 #include "render/frame.h"
 #include "scene/scene_director.h"
@@ -68,6 +69,8 @@ TEST_F(SaverContentTest, TheLoadingStepsReadTheEnvironmentsThenTheWorlds)
                           "Load environment...done\n"
                           "Load static objects...done\n");
     EXPECT_EQ(director.position, Vec3(0, 0, 1500));
+    EXPECT_EQ(dustField.mode, ParticleMode::Dust);
+    EXPECT_EQ(dustField.count, 800);
     ASSERT_EQ(environmentList.size(), 1u);
     ASSERT_EQ(worldCatalogue.size(), 3u);
     EXPECT_EQ(worldCatalogue[2]->firstPass, &environmentList[0]->firstPass);

@@ -4,8 +4,10 @@
 
 #include "core/loading_progress.h"
 #include "objects/billboard.h"
+#include "objects/flame.h"
 #include "objects/flare.h"
 #include "objects/mesh_object.h"
+#include "objects/particle_system.h"
 #include "objects/sphere.h"
 #include "support/object_fixture.h"
 
@@ -16,7 +18,7 @@
 
 namespace {
 
-// "sphere:name", "mesh:name", "billboard" or "flare" for each object, in list order.
+// "sphere:name", "mesh:name", "billboard", "flare", "flame" or "ps" for each object, in list order.
 std::vector<std::string> describe(const ObjectList& list)
 {
     std::vector<std::string> kinds;
@@ -29,6 +31,10 @@ std::vector<std::string> describe(const ObjectList& list)
             kinds.push_back("billboard");
         else if (dynamic_cast<const Flare*>(object))
             kinds.push_back("flare");
+        else if (dynamic_cast<const Flame*>(object))
+            kinds.push_back("flame");
+        else if (dynamic_cast<const ParticleSystem*>(object))
+            kinds.push_back("ps");
         else
             kinds.push_back("?");
     }
@@ -45,11 +51,35 @@ void PrintTo(const GrammarCase& c, std::ostream* out) { *out << c.label; }
 
 const GrammarCase grammarCases[] = {
     {"any line beginning with sphere is a sphere", "spheres and moons\nbegin a\nend\nENDWORLD\n", {"sphere:a"}},
-    {"ps lines are particle systems: their block is consumed, nothing is made",
-     "psst\nbegin\nsphere\nbegin x\nend\nsphere\nbegin b\nend\nENDWORLD\n", {"sphere:b"}},
-    {"a flame block is consumed; a flare and a mesh are made",
-     "flare\nbegin\nsphere\nend\nflame\nbegin\nsphere\nend\nmesh\nbegin m\nsphere\nend\nbillboard\nbegin\nend\n",
-     {"flare", "mesh:m", "billboard"}},
+    {"ps lines are particle systems",
+     "psst
+begin
+sphere
+begin x
+end
+sphere
+begin b
+end
+ENDWORLD
+", {"ps", "sphere:b"}},
+    {"every kind's block makes its object",
+     "flare
+begin
+sphere
+end
+flame
+begin
+sphere
+end
+mesh
+begin m
+sphere
+end
+billboard
+begin
+end
+",
+     {"flare", "flame", "mesh:m", "billboard"}},
     {"ENDWORLD stops reading although blocks follow", "sphere\nbegin a\nend\nENDWORLD\nsphere\nbegin b\nend\n",
      {"sphere:a"}},
     {"a capital first letter is not a kind", "Sphere\nbegin a\nend\nBillboard\nbegin\nend\n", {}},

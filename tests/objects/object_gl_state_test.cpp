@@ -4,6 +4,7 @@
 #include "core/scene_clock.h"
 #include "objects/billboard.h"
 #include "objects/flare.h"
+#include "objects/particle_system.h"
 #include "objects/sphere.h"
 #include "support/object_fixture.h"
 
@@ -19,6 +20,7 @@ struct StateCase {
     std::string file;         // the last object is drawn
     bool hideFirst = false;   // the first object's active flag cleared
     bool fog = false;         // the scene's fog switch on
+    bool asDust = false;      // the last object, a particle system, drawn as dust
 };
 
 void PrintTo(const StateCase& c, std::ostream* out) { *out << c.label; }
@@ -51,6 +53,14 @@ const StateCase stateCases[] = {
     {"tiled mesh", "geometry meshes\\square.dat\nmesh\nbegin\nmaterial\n\tnone\n\tnone\n\tnone\n"
                    "\tmap2 textures\\green.jpg\ntiling 3\nend\n"},
     {"hidden mesh", "geometry meshes\\square.dat\nmesh\nbegin\nposition V(0 0 -5)\nend\n", true},
+    {"row of particles", "ps\nbegin\nline\ntime 2\ndens 5\npoint1 V(0 0 -20)\npoint2 V(5 0 -20)\nend\n"},
+    {"ring of particles",
+     "ps\nbegin\ncirc\ntime 2\ndens 5\npoint1 V(3 0 -20)\npoint2 V(0 0 -20)\nrot V(0 0 1)\nend\n"},
+    {"particles without a mode", "ps\nbegin\ndens 5\nend\n"},
+    {"dust", "ps\nbegin\ndens 50\nsize 0.3\nend\n", false, false, true},
+    {"flame", "sphere\nbegin p\nposition V(0 0 -20)\nend\nflame\nbegin\nparent p\nend\n"},
+    {"flame on a hidden parent", "sphere\nbegin p\nend\nflame\nbegin\nparent p\nend\n", true},
+    {"flame without a parent", "flame\nbegin\nend\n"},
 };
 
 class ObjectGLState : public ObjectGLTest, public ::testing::WithParamInterface<StateCase> {
@@ -107,6 +117,8 @@ TEST_P(ObjectGLState, RenderLeavesTheSetUpState)
     const UnitOne unitOneBefore = unitOne();
     const std::vector<float> specular = material(GL_SPECULAR);
     const std::vector<float> shininess = material(GL_SHININESS);
+    if (GetParam().asDust)
+        dynamic_cast<ParticleSystem&>(*list.back()).mode = ParticleMode::Dust;
     clearView();
     glTranslatef(1, 2, 3);
     const std::vector<float> modelview = matrix(GL_MODELVIEW_MATRIX);
@@ -154,11 +166,13 @@ TEST_F(ObjectGLTest, AMissingTextureBindsNoInvalidName)
         {"mesh\nbegin\nmaterial\n\tnone\n\tnone\n\tmap1 textures\\red.jpg\n\tnone\n"
          "material\n\tnone\n\tnone\n\tmap1 textures\\none.jpg\n\tnone\nend\n",
          true},
+        {"ps\nbegin\nline\ndens 3\ntexture textures\\none.jpg\nend\n", false},
+        {"sphere\nbegin p\nend\nflame\nbegin\nparent p\ntexture textures\\none.jpg\nend\n", false},
     };
     for (const auto& c : cases) {
         ObjectList list = read(c.file);
-        ASSERT_EQ(list.size(), 1u);
-        SceneObject& object = *list.front();
+        ASSERT_FALSE(list.empty());
+        SceneObject& object = *list.back();
         EXPECT_TRUE(object.textured);
         EXPECT_EQ(object.texture != 0, c.keepsEarlierPicture);
         glBindTexture(GL_TEXTURE_2D, 0);

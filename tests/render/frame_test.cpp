@@ -1,6 +1,7 @@
 #include "render/frame.h"
 
 #include "core/scene_clock.h"
+#include "objects/dust_field.h"
 #include "objects/object_file.h"
 #include "render/show_frame.h"
 #include "scene/scene_director.h"
@@ -207,6 +208,48 @@ TEST_F(FrameTest, ShowFrameRunsTheSceneClockByTheTimeScale)
     showFrame(0.5);
     EXPECT_EQ(sceneTime, 1.25f);
     EXPECT_EQ(ship_.lastSeconds, 0.5);  // the objects get the frame's own time
+}
+
+// One speck of dust 40 units before the camera, drifting: drawn after the objects and under the
+// fades, and moving only in the frames that draw it.
+TEST_F(FrameTest, TheDustIsDrawnUnderTheFadesAndMovesOnlyWhileSwitchedOn)
+{
+    const struct {
+        const char* label;
+        bool dust;
+        FadeWindow toBlack;
+        bool seen;
+        bool moved;
+    } cases[] = {
+        {"switched on", true, {}, true, true},
+        {"switched off: frozen", false, {}, false, false},
+        {"under an opaque black fade", true, {-10, 0}, false, true},
+    };
+    const bool savedEnabled = dustEnabled;
+    currentWorld = &world_;
+    director.trackTime = 0.0;
+    glMatrixMode(GL_PROJECTION);
+    glFrustum(-1, 1, -1, 1, 1, 1000);
+    glMatrixMode(GL_MODELVIEW);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        dustField.mode = ParticleMode::Dust;
+        dustField.generateParticles(1);
+        const Vec3 start = director.position + Vec3(0, 0, -40);
+        dustField.positions[0] = start;
+        dustField.velocities[0] = {0.01f, 0, 0};
+        dustField.accelerations[0] = {};
+        dustEnabled = c.dust;
+        sceneFades[Fade::OutToBlack] = c.toBlack;
+        drawFrame(0.02f);
+        glFinish();
+        EXPECT_EQ(gl_.pixel(400, 300)[0] > 50, c.seen);
+        EXPECT_EQ(dustField.positions[0] != start, c.moved);
+    }
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    dustEnabled = savedEnabled;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/frame_timer.h"
 #include "core/key_track.h"
 #include "core/scene_clock.h"
+#include "objects/dust_field.h"
 #include "objects/object_file.h"
 #include "render/frame.h"
 #include "scene/scene_director.h"
@@ -52,6 +53,7 @@ void ShowGLTest::SetUp()
     fpsTimer.start();
     fpsTimer.startCount += 1000 * countsPerSecond;
     RecordingObject::calls().clear();
+    dustField.mode = ParticleMode::None;  // not started
 
     world_.setName("test_world");
     world_.firstPass = &space_.firstPass;
@@ -78,6 +80,8 @@ void ShowGLTest::TearDown()
     director.look = saved_->look;
     director.up = saved_->up;
     director.trackTime = saved_->trackTime;
+    dustField.mode = ParticleMode::None;
+    dustField.generateParticles(0);
     RecordingObject::calls().clear();
     glClearColor(0, 0, 0, 0);
     OverlayGLTest::TearDown();

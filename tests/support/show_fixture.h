@@ -1,8 +1,9 @@
 #pragma once
 // A GL test of the running show: the frame's and the scene's process-wide state fresh for each test
 // and put back after; one world with an environment, ready to become current; recorded calls
-// cleared. The clock and the frames-per-second count are off, the blending as the GL set-up
-// leaves it, and the frames-per-second window stays open until a test closes it.
+// cleared; the dust field not started, and stopped after. The clock and the frames-per-second
+// count are off, the blending as the GL set-up leaves it, and the frames-per-second window stays
+// open until a test closes it.
 #include "scene/environment.h"
 #include "scene/world_catalogue.h"
 #include "support/overlay_gl_test.h"

@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "core/scene_clock.h"
 #include "core/settings.h"
+#include "objects/dust_field.h"
 #include "objects/object_file.h"
 #include "render/display_hooks.h"
 #include "render/gl_context.h"
@@ -67,6 +68,7 @@ OffscreenShow::~OffscreenShow()
 
 void OffscreenShow::loadContent()
 {
+    startDustField();
     placeCameraForLoading(director);
     loadEnvironments(environmentList, "env.txt");
     loadWorlds(worldCatalogue, environmentList, "worlds.txt");

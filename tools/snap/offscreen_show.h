@@ -25,7 +25,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    // The saver's loading: environments, worlds with their objects, the dynamic objects.
+    // The saver's loading: the dust field, environments, worlds with their objects, the dynamic
+    // objects.
     static void loadContent();
     // world becomes current and the named script of its scene folder is read, the clock at 0.
     // False, with nothing changed, when the archive has no such script.

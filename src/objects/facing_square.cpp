@@ -1,0 +1,28 @@
+#include "objects/facing_square.h"
+
+#include <GL/gl.h>
+
+ViewerAxes viewerAxes()
+{
+    GLfloat m[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    return {{m[0], m[4], m[8]}, {m[1], m[5], m[9]}};
+}
+
+SquareCorners squareCorners(const ViewerAxes& axes, float half)
+{
+    const Vec3& r = axes.right;
+    const Vec3& u = axes.up;
+    return {{half * (-r - u), half * (r - u), half * (u - r), half * (r + u)}};
+}
+
+void drawSquare(const SquareCorners& square)
+{
+    static constexpr float texture[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    glBegin(GL_TRIANGLE_STRIP);
+    for (int i = 0; i < 4; ++i) {
+        glTexCoord2f(texture[i][0], texture[i][1]);
+        glVertex3f(square.corner[i].x, square.corner[i].y, square.corner[i].z);
+    }
+    glEnd();
+}
