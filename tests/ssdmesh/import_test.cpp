@@ -17,6 +17,18 @@ const std::string square = "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\n";
 const std::string pentagon = square + "v 0.5 1.5 0\n";
 const std::string hexagon = pentagon + "v -0.5 1 0\n";
 
+// A polygon of n corners round a circle, its face on one line.
+std::string circle(int n)
+{
+    std::string text, face = "f";
+    for (int i = 0; i < n; ++i) {
+        const double angle = 6.283185307179586 * i / n;
+        text += "v " + std::to_string(std::cos(angle)) + " " + std::to_string(std::sin(angle)) + " 0\n";
+        face += " " + std::to_string(i + 1);
+    }
+    return text + face + "\n";
+}
+
 std::vector<Shape> shapes()
 {
     return {
@@ -31,6 +43,8 @@ std::vector<Shape> shapes()
         {"two objects in groups, merged", "o a\ng top\n" + square + "f 1 2 3 4\no b\ng low\n" + square + "f 5 6 7\n", 8, 3, 8},
         {"some corners without texture: the layout follows the given ones",
          square + "vt 0 0\nvt 1 1\nf 1/1 2/2 3\n", 4, 1, 2 + 4},
+        {"lines of any length: a polygon of 20000 corners", circle(20000), 20000, 19998, 20000},
+        {"lines of any length: a comment of a megabyte", "#" + std::string(1 << 20, 'x') + "\n" + square + "f 1 2 3\n", 4, 1, 4},
         {"no faces", square, 4, 0, 0},
         {"nothing at all", "", 0, 0, 0},
     };
