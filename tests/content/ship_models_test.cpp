@@ -45,7 +45,7 @@ std::vector<ModelCase> models() {
         {"fighter", content::makeFighter, 0, 5.5f, 6.8f, 600, points(sp::kFighterNozzles), points(sp::kFighterLights)},
         {"freighter", content::makeFreighter, 0, 22.0f, 26.0f, 1500, points(sp::kFreighterNozzles), points(sp::kFreighterLights)},
         {"station", content::makeStation, 0, 54.0f, 64.0f, 3000, {}, points(sp::kStationLights)},
-        {"station_core", content::makeStationCore, 2, 13.0f, 15.0f, 1000, {}, {}},
+        {"station_core", content::makeStationCore, 2, 13.0f, 15.0f, 1200, {}, {}},
     };
 }
 

@@ -51,7 +51,7 @@ struct Tiler {
 
 } // namespace
 
-void MeshKit::sides(Part& part, const std::vector<Ring>& rings, const Surface& side, bool closedRound) {
+float MeshKit::sides(Part& part, const std::vector<Ring>& rings, const Surface& side, bool closedRound) {
     size_t n = rings[0].size(), count = rings.size();
     std::vector<float> along(count + 1, 0.0f);
     for (size_t j = 1; j <= count; ++j)
@@ -59,9 +59,14 @@ void MeshKit::sides(Part& part, const std::vector<Ring>& rings, const Surface& s
     std::vector<std::vector<float>> round(count, std::vector<float>(n + 1, 0.0f));
     for (size_t j = 0; j < count; ++j)
         for (size_t i = 1; i <= n; ++i) round[j][i] = round[j][i - 1] + length(rings[j][i % n] - rings[j][i - 1]);
-    // A whole number of tiles round the part, so the picture joins where the rings close.
+    // Every ring takes the mean perimeter, so panels narrow with a tapering part instead of
+    // shearing, and a whole number of tiles goes round, so the picture joins where the rings close.
     float perimeter = 0.0f;
     for (const std::vector<float>& r : round) perimeter += r[n] / count;
+    for (std::vector<float>& r : round) {
+        float scale = perimeter / r[n];
+        for (float& b : r) b *= scale;
+    }
     Tiler tiler(side);
     tiler.tileB = perimeter / std::max(1.0f, std::round(perimeter / tiler.tileB));
     size_t steps = closedRound ? count : count - 1;
@@ -76,15 +81,17 @@ void MeshKit::sides(Part& part, const std::vector<Ring>& rings, const Surface& s
             for (int k : {0, 1, 2, 0, 2, 3}) part.corners.push_back({p[k], u[k], v[k]});
         }
     }
+    return perimeter;
 }
 
 void MeshKit::loft(const std::vector<Ring>& rings, const Surface& side, const End& first, const End& last) {
     Part part;
     part.crease = side.crease;
     for (const Ring& ring : rings) part.points.insert(part.points.end(), ring.begin(), ring.end());
-    sides(part, rings, side, false);
+    float perimeter = sides(part, rings, side, false);
     size_t n = rings[0].size();
     Tiler tiler(side);
+    tiler.tileB = perimeter / std::max(1.0f, std::round(perimeter / tiler.tileB));
     for (int which = 0; which < 2; ++which) {
         const End& end = which == 0 ? first : last;
         const Ring& ring = which == 0 ? rings.front() : rings.back();
@@ -108,9 +115,12 @@ void MeshKit::loft(const std::vector<Ring>& rings, const Surface& side, const En
             Point3 normal = ringNormal(ring), e1 = normalised(ring[0] - middle), e2 = cross(normal, e1);
             float reach = 0.0f;
             for (Point3 q : ring) reach = std::max(reach, length(q - middle));
+            // Into the rectangle's middle square, so the picture keeps its proportions.
+            float width = end.capRect.u1 - end.capRect.u0, height = end.capRect.v1 - end.capRect.v0;
+            float squeezeU = std::min(1.0f, height / width), squeezeV = std::min(1.0f, width / height);
             auto fit = [&](Point3 q, float& u, float& v) {
-                u = mapInto(end.capRect.u0, end.capRect.u1, 0.5f + dot(q - middle, e1) / (2.0f * reach));
-                v = mapInto(end.capRect.v0, end.capRect.v1, 0.5f + dot(q - middle, e2) / (2.0f * reach));
+                u = mapInto(end.capRect.u0, end.capRect.u1, 0.5f + squeezeU * dot(q - middle, e1) / (2.0f * reach));
+                v = mapInto(end.capRect.v0, end.capRect.v1, 0.5f + squeezeV * dot(q - middle, e2) / (2.0f * reach));
             };
             for (size_t i = 0; i < n; ++i) {
                 float u[3], v[3];
@@ -124,9 +134,11 @@ void MeshKit::loft(const std::vector<Ring>& rings, const Surface& side, const En
             float edgeA = 0.0f;
             for (size_t j = 1; j < rings.size(); ++j) edgeA += length(centroid(rings[j]) - centroid(rings[j - 1]));
             float ringA = which == 0 ? 0.0f : edgeA, apexA = which == 0 ? -reachAlong : edgeA + reachAlong;
+            float ringPerimeter = 0.0f;
+            for (size_t i = 0; i < n; ++i) ringPerimeter += length(ring[(i + 1) % n] - ring[i]);
             float roundAt = 0.0f;
             for (size_t i = 0; i < n; ++i) {
-                float step = length(ring[(i + 1) % n] - ring[i]);
+                float step = length(ring[(i + 1) % n] - ring[i]) * perimeter / ringPerimeter;
                 float a[3] = {apexA, ringA, ringA}, b[3] = {roundAt + step / 2, roundAt, roundAt + step};
                 float u[3], v[3];
                 tiler.place(a, b, 3, u, v);

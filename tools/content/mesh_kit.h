@@ -68,7 +68,8 @@ private:
         std::vector<Corner> corners;  // three per triangle
         float crease = 30.0f;
     };
-    void sides(Part& part, const std::vector<Ring>& rings, const Surface& side, bool closedRound);
+    // The faces between the rings; returns the perimeter every ring is textured as.
+    float sides(Part& part, const std::vector<Ring>& rings, const Surface& side, bool closedRound);
     void add(Part part);
     uint32_t textureIndex(float u, float v);
     MeshData mesh_;

@@ -172,11 +172,14 @@ MeshData makeStation() {
 }
 
 MeshData makeStationCore() {
-    const float half[][2] = {{7.0f, 1.2f}, {6.4f, 1.5f}, {5.8f, 1.5f}, {5.5f, 2.6f}, {4.4f, 3.6f},
-                             {3.0f, 4.4f}, {1.6f, 4.9f}, {0.6f, 5.0f}};
+    // Half the profile, (distance from the middle, radius), from a tip inward: a docking neck, a
+    // tapering shoulder and a belt of recessed grooves round the widest part.
+    const float half[][2] = {{7.0f, 1.0f}, {6.5f, 1.6f}, {5.9f, 1.6f}, {5.7f, 2.4f}, {5.1f, 3.3f}, {4.3f, 4.2f},
+                             {3.4f, 4.8f}, {3.2f, 4.3f}, {2.6f, 4.3f}, {2.4f, 5.0f}, {0.5f, 5.4f}};
+    constexpr int kSteps = sizeof half / sizeof half[0];
     std::vector<Ring> rings;
     for (const auto& p : half) rings.push_back(ellipseRingZ(-p[0], 0.0f, 0.0f, p[1], p[1], 24));
-    for (int i = 7; i >= 0; --i) rings.push_back(ellipseRingZ(half[i][0], 0.0f, 0.0f, half[i][1], half[i][1], 24));
+    for (int i = kSteps - 1; i >= 0; --i) rings.push_back(ellipseRingZ(half[i][0], 0.0f, 0.0f, half[i][1], half[i][1], 24));
     MeshKit kit;
     kit.loft(rings, surface(HullRegion::Plating, 4.0f, 40.0f), flatEnd(HullRegion::Machinery), flatEnd(HullRegion::Machinery));
     return kit.mesh();

@@ -315,10 +315,10 @@ Image paintChromeReflection(int width, int height) {
             // The direction a ball's point at (x, y) reflects toward the viewer.
             Point3 r{2.0f * nz * x, 2.0f * nz * y, 2.0f * nz * nz - 1.0f};
             float azimuth = std::atan2(r.x, r.z);
-            float band = std::exp(-std::pow(r.y / (0.16f + 0.04f * std::sin(3.0f * azimuth)), 2.0f));
-            Rgb sky = r.y > 0.0f ? mix(rgb8(22, 30, 52), rgb8(4, 5, 12), smoothstep(0.0f, 0.8f, r.y))
-                                 : mix(rgb8(30, 26, 30), rgb8(8, 7, 10), smoothstep(0.0f, -0.8f, r.y));
-            Rgb colour = sky + rgb8(190, 205, 235) * (band * (0.75f + 0.25f * std::cos(2.0f * azimuth)));
+            float band = std::exp(-std::pow(r.y / (0.2f + 0.05f * std::sin(3.0f * azimuth)), 2.0f));
+            Rgb sky = r.y > 0.0f ? mix(rgb8(46, 60, 96), rgb8(10, 13, 28), smoothstep(0.0f, 0.9f, r.y))
+                                 : mix(rgb8(70, 58, 60), rgb8(16, 14, 20), smoothstep(0.0f, -0.9f, r.y));
+            Rgb colour = sky + rgb8(200, 212, 240) * (band * (0.8f + 0.2f * std::cos(2.0f * azimuth)));
             float star = hashFraction(px, py, 505);
             if (star < 0.012f && band < 0.3f) colour = colour + Rgb{1.0f, 1.0f, 1.0f} * (0.4f + 40.0f * star);
             float glint = std::max(0.0f, dot(r, sun));
@@ -331,9 +331,9 @@ Image paintChromeReflection(int width, int height) {
 std::vector<TextureRecipe> shipTextureRecipes() {
     constexpr auto kModel = TextureLayout::Model;
     return {
-        {"hull_fighter.jpg", 512, 512, kModel, 86, paintFighterHull},
-        {"hull_freighter.jpg", 512, 512, kModel, 86, paintFreighterHull},
-        {"hull_station.jpg", 512, 512, kModel, 86, paintStationHull},
+        {"hull_fighter.jpg", 512, 512, kModel, 92, paintFighterHull},
+        {"hull_freighter.jpg", 512, 512, kModel, 92, paintFreighterHull},
+        {"hull_station.jpg", 512, 512, kModel, 92, paintStationHull},
         {"panels.jpg", 256, 256, kModel, 88, paintPanelDetail},
         {"chrome.jpg", 256, 256, kModel, 90, paintChromeReflection},
     };
