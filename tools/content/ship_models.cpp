@@ -106,6 +106,9 @@ MeshData makeFreighter() {
     std::vector<Ring> block = {boxRingX(-8.3f, 0.0f, 0.0f, 1.9f, 1.6f, 0.5f), boxRingX(-8.9f, 0.0f, 0.0f, 2.3f, 1.9f, 0.6f),
                                boxRingX(-10.9f, 0.0f, 0.0f, 2.3f, 1.9f, 0.6f), boxRingX(-11.2f, 0.0f, 0.0f, 2.0f, 1.6f, 0.45f)};
     kit.loft(block, surface(HullRegion::Plating, 3.5f, 30.0f), flatEnd(HullRegion::Machinery), flatEnd(HullRegion::Machinery));
+    for (float y : {-3.2f, 3.2f})  // radiator panels either side of the engine block
+        kit.loft(boxAlongX({-9.9f, y, 0.0f}, {0.9f, 1.0f, 0.06f}), surface(HullRegion::Machinery, 2.0f, 30.0f),
+                 flatEnd(HullRegion::Machinery), flatEnd(HullRegion::Machinery));
     for (float y : {1.1f, -1.1f})
         for (float z : {-0.85f, 0.85f}) {
             std::vector<Ring> nozzle = sectionsAlongX({{-10.6f, 0.7f, 0.7f, z}, {-11.3f, 0.72f, 0.72f, z}, {-12.1f, 0.8f, 0.8f, z}}, y, 12, 0.0f);
