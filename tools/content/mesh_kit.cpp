@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace content {
@@ -35,9 +36,12 @@ float mapInto(float from, float to, float local) {
 struct Tiler {
     AtlasRect rect;
     float tileA, tileB;
-    Tiler(const Surface& s)
-        : rect(s.rect), tileA(s.unitsAcross),
-          tileB(s.unitsAcross * (s.rect.v1 - s.rect.v0) / (s.rect.u1 - s.rect.u0)) {}
+    // A whole number of tiles goes round a part of this perimeter, so the picture joins where
+    // the rings close.
+    Tiler(const Surface& s, float perimeter) : rect(s.rect), tileA(s.unitsAcross) {
+        float tile = s.unitsAcross * (s.rect.v1 - s.rect.v0) / (s.rect.u1 - s.rect.u0);
+        tileB = perimeter / std::max(1.0f, std::round(perimeter / tile));
+    }
     void place(const float a[], const float b[], int count, float u[], float v[]) const {
         float meanA = 0.0f, meanB = 0.0f;
         for (int k = 0; k < count; ++k) meanA += a[k] / count, meanB += b[k] / count;
@@ -49,6 +53,38 @@ struct Tiler {
     }
 };
 
+float perimeterOf(const Ring& ring) {
+    float sum = 0.0f;
+    for (size_t i = 0; i < ring.size(); ++i) sum += length(ring[(i + 1) % ring.size()] - ring[i]);
+    return sum;
+}
+
+// Texture coordinates of a flat cap's fan (middle, ring[i], ring[i + 1]): the whole cap fitted
+// into the rectangle's middle square, so the picture keeps its proportions.
+void flatCapTexture(const Ring& ring, const AtlasRect& rect, size_t i, float u[3], float v[3]) {
+    Point3 middle = centroid(ring), e1 = normalised(ring[0] - middle), e2 = cross(ringNormal(ring), e1);
+    float reach = 0.0f;
+    for (Point3 q : ring) reach = std::max(reach, length(q - middle));
+    float width = rect.u1 - rect.u0, height = rect.v1 - rect.v0;
+    float squeezeU = std::min(1.0f, height / width), squeezeV = std::min(1.0f, width / height);
+    Point3 corners[3] = {middle, ring[i], ring[(i + 1) % ring.size()]};
+    for (int k = 0; k < 3; ++k) {
+        u[k] = mapInto(rect.u0, rect.u1, 0.5f + squeezeU * dot(corners[k] - middle, e1) / (2.0f * reach));
+        v[k] = mapInto(rect.v0, rect.v1, 0.5f + squeezeV * dot(corners[k] - middle, e2) / (2.0f * reach));
+    }
+}
+
+// An apex fan's coordinates, carrying the sides' tiling on past the ring.
+void apexTexture(const Ring& ring, size_t i, float apexAlong, float ringAlong, float perimeter, const Tiler& tiler,
+                 float u[3], float v[3]) {
+    // The same round coordinate as the sides give this ring, scaled to the shared perimeter.
+    float scale = perimeter / perimeterOf(ring), roundAt = 0.0f;
+    for (size_t k = 0; k < i; ++k) roundAt += length(ring[k + 1] - ring[k]) * scale;
+    float step = length(ring[(i + 1) % ring.size()] - ring[i]) * scale;
+    float a[3] = {apexAlong, ringAlong, ringAlong}, b[3] = {roundAt + step / 2, roundAt, roundAt + step};
+    tiler.place(a, b, 3, u, v);
+}
+
 } // namespace
 
 float MeshKit::sides(Part& part, const std::vector<Ring>& rings, const Surface& side, bool closedRound) {
@@ -59,16 +95,14 @@ float MeshKit::sides(Part& part, const std::vector<Ring>& rings, const Surface& 
     std::vector<std::vector<float>> round(count, std::vector<float>(n + 1, 0.0f));
     for (size_t j = 0; j < count; ++j)
         for (size_t i = 1; i <= n; ++i) round[j][i] = round[j][i - 1] + length(rings[j][i % n] - rings[j][i - 1]);
-    // Every ring takes the mean perimeter, so panels narrow with a tapering part instead of
-    // shearing, and a whole number of tiles goes round, so the picture joins where the rings close.
+    // Every ring takes the mean perimeter, so panels narrow with a tapering part instead of shearing.
     float perimeter = 0.0f;
     for (const std::vector<float>& r : round) perimeter += r[n] / count;
     for (std::vector<float>& r : round) {
         float scale = perimeter / r[n];
         for (float& b : r) b *= scale;
     }
-    Tiler tiler(side);
-    tiler.tileB = perimeter / std::max(1.0f, std::round(perimeter / tiler.tileB));
+    Tiler tiler(side, perimeter);
     size_t steps = closedRound ? count : count - 1;
     for (size_t j = 0; j < steps; ++j) {
         size_t jn = (j + 1) % count;
@@ -89,65 +123,33 @@ void MeshKit::loft(const std::vector<Ring>& rings, const Surface& side, const En
     part.crease = side.crease;
     for (const Ring& ring : rings) part.points.insert(part.points.end(), ring.begin(), ring.end());
     float perimeter = sides(part, rings, side, false);
-    size_t n = rings[0].size();
-    Tiler tiler(side);
-    tiler.tileB = perimeter / std::max(1.0f, std::round(perimeter / tiler.tileB));
-    for (int which = 0; which < 2; ++which) {
-        const End& end = which == 0 ? first : last;
-        const Ring& ring = which == 0 ? rings.front() : rings.back();
-        int base = which == 0 ? 0 : int((rings.size() - 1) * n);
-        Point3 middle = centroid(ring);
-        int centre = int(part.points.size());
-        part.points.push_back(end.kind == EndKind::Apex ? end.apex : middle);
-        // The first end's triangles run against the sides' ring order, the last end's with it.
-        auto emit = [&](size_t i, const float u[3], const float v[3]) {
-            int ahead = base + int((i + 1) % n), here = base + int(i);
-            part.corners.push_back({centre, u[0], v[0]});
-            if (which == 0) {
-                part.corners.push_back({ahead, u[2], v[2]});
-                part.corners.push_back({here, u[1], v[1]});
-            } else {
-                part.corners.push_back({here, u[1], v[1]});
-                part.corners.push_back({ahead, u[2], v[2]});
-            }
-        };
-        if (end.kind == EndKind::Flat) {
-            Point3 normal = ringNormal(ring), e1 = normalised(ring[0] - middle), e2 = cross(normal, e1);
-            float reach = 0.0f;
-            for (Point3 q : ring) reach = std::max(reach, length(q - middle));
-            // Into the rectangle's middle square, so the picture keeps its proportions.
-            float width = end.capRect.u1 - end.capRect.u0, height = end.capRect.v1 - end.capRect.v0;
-            float squeezeU = std::min(1.0f, height / width), squeezeV = std::min(1.0f, width / height);
-            auto fit = [&](Point3 q, float& u, float& v) {
-                u = mapInto(end.capRect.u0, end.capRect.u1, 0.5f + squeezeU * dot(q - middle, e1) / (2.0f * reach));
-                v = mapInto(end.capRect.v0, end.capRect.v1, 0.5f + squeezeV * dot(q - middle, e2) / (2.0f * reach));
-            };
-            for (size_t i = 0; i < n; ++i) {
-                float u[3], v[3];
-                fit(middle, u[0], v[0]);
-                fit(ring[i], u[1], v[1]);
-                fit(ring[(i + 1) % n], u[2], v[2]);
-                emit(i, u, v);
-            }
-        } else {
-            float reachAlong = length(end.apex - middle);
-            float edgeA = 0.0f;
-            for (size_t j = 1; j < rings.size(); ++j) edgeA += length(centroid(rings[j]) - centroid(rings[j - 1]));
-            float ringA = which == 0 ? 0.0f : edgeA, apexA = which == 0 ? -reachAlong : edgeA + reachAlong;
-            float ringPerimeter = 0.0f;
-            for (size_t i = 0; i < n; ++i) ringPerimeter += length(ring[(i + 1) % n] - ring[i]);
-            float roundAt = 0.0f;
-            for (size_t i = 0; i < n; ++i) {
-                float step = length(ring[(i + 1) % n] - ring[i]) * perimeter / ringPerimeter;
-                float a[3] = {apexA, ringA, ringA}, b[3] = {roundAt + step / 2, roundAt, roundAt + step};
-                float u[3], v[3];
-                tiler.place(a, b, 3, u, v);
-                emit(i, u, v);
-                roundAt += step;
-            }
-        }
-    }
+    float along = 0.0f;
+    for (size_t j = 1; j < rings.size(); ++j) along += length(centroid(rings[j]) - centroid(rings[j - 1]));
+    Tiler tiler(side, perimeter);
+    closeEnd(part, rings.front(), 0, first, true, [&](size_t i, Point3 apex, float u[3], float v[3]) {
+        apexTexture(rings.front(), i, -length(apex - centroid(rings.front())), 0.0f, perimeter, tiler, u, v);
+    });
+    int lastBase = int((rings.size() - 1) * rings[0].size());
+    closeEnd(part, rings.back(), lastBase, last, false, [&](size_t i, Point3 apex, float u[3], float v[3]) {
+        apexTexture(rings.back(), i, along + length(apex - centroid(rings.back())), along, perimeter, tiler, u, v);
+    });
     add(std::move(part));
+}
+
+void MeshKit::closeEnd(Part& part, const Ring& ring, int base, const End& end, bool first,
+                       const std::function<void(size_t, Point3, float*, float*)>& apexTextureAt) {
+    size_t n = ring.size();
+    int centre = int(part.points.size());
+    part.points.push_back(end.kind == EndKind::Apex ? end.apex : centroid(ring));
+    for (size_t i = 0; i < n; ++i) {
+        float u[3], v[3];
+        if (end.kind == EndKind::Flat) flatCapTexture(ring, end.capRect, i, u, v);
+        else apexTextureAt(i, end.apex, u, v);
+        // The first end's triangles run against the sides' ring order, the last end's with it.
+        Corner middle{centre, u[0], v[0]}, here{base + int(i), u[1], v[1]}, ahead{base + int((i + 1) % n), u[2], v[2]};
+        Corner fan[3] = {middle, first ? ahead : here, first ? here : ahead};
+        part.corners.insert(part.corners.end(), fan, fan + 3);
+    }
 }
 
 void MeshKit::loop(const std::vector<Ring>& rings, const Surface& side) {

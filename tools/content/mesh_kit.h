@@ -4,7 +4,9 @@
 // from outside, with normals smoothed across edges flatter than the part's crease angle and
 // texture coordinates tiled over a rectangle of a hull atlas at a fixed density.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -70,6 +72,9 @@ private:
     };
     // The faces between the rings; returns the perimeter every ring is textured as.
     float sides(Part& part, const std::vector<Ring>& rings, const Surface& side, bool closedRound);
+    // Closes a ring (its points from `base` in the part) by a flat cap or an apex.
+    void closeEnd(Part& part, const Ring& ring, int base, const End& end, bool first,
+                  const std::function<void(size_t, Point3, float*, float*)>& apexTextureAt);
     void add(Part part);
     uint32_t textureIndex(float u, float v);
     MeshData mesh_;

@@ -17,9 +17,9 @@ Surface surface(HullRegion region, float unitsAcross, float crease) {
 }
 End flatEnd(HullRegion region) { return End::flat(hullRegion(region)); }
 
-// A thin wing-like section along x: leading edge, upper (-z) face, trailing edge, lower face,
-// thickest 40% back from the leading edge; `across` is the axis the thickness sits on (z for
-// wings, y for fins).
+// A thin wing-like section along x at (at.y, at.z): leading edge, one face, trailing edge, the
+// other face, thickest 40% back from the leading edge; the thickness lies along z for wings and
+// along y for fins.
 Ring aerofoil(float lead, float trail, float thickness, Point3 at, bool thickAlongY) {
     float middle = lead + 0.4f * (trail - lead);
     Point3 side = thickAlongY ? Point3{0.0f, thickness, 0.0f} : Point3{0.0f, 0.0f, -thickness};
