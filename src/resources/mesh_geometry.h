@@ -1,14 +1,8 @@
 #pragma once
-// Binary mesh files compiled into OpenGL display lists.
-//
-// File layout (little-endian, 32-bit fields): V, F, T; V vertices (x, y, z); F vertex-index
-// triples; F texture-index triples; T texture coordinates (u, v); F x 9 corner normals.
+// Binary mesh files (resources/mesh_data.h) compiled into OpenGL display lists.
 #include <GL/gl.h>
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
-#include <vector>
+#include "resources/mesh_data.h"
 
 // A slot holding the display list of one loaded file; 0 draws nothing.
 struct MeshGeometry {
@@ -19,22 +13,6 @@ struct MeshGeometry {
 extern MeshGeometry envGeometry;      // "meshes\env.dat"
 extern MeshGeometry sphereGeometry;   // "meshes\sphere.dat"
 extern MeshGeometry currentGeometry;  // the last "geometry" line read
-
-struct MeshTriangle {
-    std::array<uint32_t, 3> vertex;   // indices into MeshData::vertices
-    std::array<uint32_t, 3> texture;  // indices into MeshData::texCoords
-    std::array<std::array<float, 3>, 3> normal;  // per corner
-};
-
-struct MeshData {
-    std::vector<std::array<float, 3>> vertices;
-    std::vector<std::array<float, 2>> texCoords;
-    std::vector<MeshTriangle> triangles;  // only those whose indices are all in range
-};
-
-// Reads a mesh file's bytes. Only vertices, coordinates and triangles that lie wholly inside the
-// data are kept, whatever the counts claim; triangles with indices out of range are dropped.
-MeshData parseMesh(const uint8_t* data, size_t size);
 
 // Compiles the triangles into display list `list` (texture coordinates to both units when
 // multitexture is supported).

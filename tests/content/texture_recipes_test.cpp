@@ -10,6 +10,7 @@
 #include "content/galaxies.h"
 #include "content/light_sprites.h"
 #include "content/planets.h"
+#include "content/ship_textures.h"
 #include "content/sky_domes.h"
 #include "content/texture_recipe.h"
 
@@ -22,7 +23,8 @@ using content::TextureRecipe;
 
 std::vector<TextureRecipe> allRecipes() {
     std::vector<TextureRecipe> all;
-    for (auto family : {content::planetRecipes(), content::domeRecipes(), content::galaxyRecipes(), content::spriteRecipes()})
+    for (auto family : {content::planetRecipes(), content::domeRecipes(), content::galaxyRecipes(), content::spriteRecipes(),
+                        content::shipTextureRecipes()})
         all.insert(all.end(), family.begin(), family.end());
     return all;
 }

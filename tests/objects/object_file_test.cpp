@@ -52,33 +52,9 @@ void PrintTo(const GrammarCase& c, std::ostream* out) { *out << c.label; }
 const GrammarCase grammarCases[] = {
     {"any line beginning with sphere is a sphere", "spheres and moons\nbegin a\nend\nENDWORLD\n", {"sphere:a"}},
     {"ps lines are particle systems",
-     "psst
-begin
-sphere
-begin x
-end
-sphere
-begin b
-end
-ENDWORLD
-", {"ps", "sphere:b"}},
+     "psst\nbegin\nsphere\nbegin x\nend\nsphere\nbegin b\nend\nENDWORLD\n", {"ps", "sphere:b"}},
     {"every kind's block makes its object",
-     "flare
-begin
-sphere
-end
-flame
-begin
-sphere
-end
-mesh
-begin m
-sphere
-end
-billboard
-begin
-end
-",
+     "flare\nbegin\nsphere\nend\nflame\nbegin\nsphere\nend\nmesh\nbegin m\nsphere\nend\nbillboard\nbegin\nend\n",
      {"flare", "flame", "mesh:m", "billboard"}},
     {"ENDWORLD stops reading although blocks follow", "sphere\nbegin a\nend\nENDWORLD\nsphere\nbegin b\nend\n",
      {"sphere:a"}},

@@ -1,7 +1,6 @@
 #include "content/sphere_mesh.h"
 
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 namespace content {
@@ -81,33 +80,6 @@ MeshData makeSphere(int slices, int stacks, Facing facing) {
         for (int axis = 0; axis < 3; ++axis) mesh.normals.push_back(sign * p[axis] / length);
     }
     return mesh;
-}
-
-namespace {
-
-void putWord(std::vector<unsigned char>& out, uint32_t word) {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<unsigned char>(word >> shift));
-}
-
-void putFloat(std::vector<unsigned char>& out, float value) {
-    uint32_t word;
-    std::memcpy(&word, &value, sizeof word);
-    putWord(out, word);
-}
-
-} // namespace
-
-std::vector<unsigned char> serializeMesh(const MeshData& mesh) {
-    std::vector<unsigned char> out;
-    putWord(out, static_cast<uint32_t>(mesh.vertices.size() / 3));
-    putWord(out, static_cast<uint32_t>(mesh.faces.size() / 3));
-    putWord(out, static_cast<uint32_t>(mesh.texCoords.size() / 2));
-    for (float value : mesh.vertices) putFloat(out, value);
-    for (uint32_t index : mesh.faces) putWord(out, index);
-    for (uint32_t index : mesh.faceTexture) putWord(out, index);
-    for (float value : mesh.texCoords) putFloat(out, value);
-    for (float value : mesh.normals) putFloat(out, value);
-    return out;
 }
 
 } // namespace content

@@ -13,6 +13,7 @@ namespace content {
 enum class TextureLayout {
     SphereMap,  // equirectangular, wrapped on the unit sphere: seamless at u = 0 / 1, one colour per pole
     Sprite,     // drawn additively on a square: black at the borders
+    Model,      // laid on models by their texture coordinates (hull atlases, detail and reflection maps)
 };
 
 struct TextureRecipe {

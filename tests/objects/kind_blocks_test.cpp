@@ -1,6 +1,5 @@
-// Blocks of the kinds not drawn yet are walked against their keywords: a line none matches is
-// reported, as in a sphere's or a billboard's block, and a material's or lens effect's four
-// sub-lines are taken whatever they hold.
+// Every kind's block reports a line that none of its keywords matches, and a material's or lens
+// effect's four sub-lines are taken whatever they hold.
 #include "objects/block_reader.h"
 #include "support/object_fixture.h"
 
@@ -35,7 +34,7 @@ const KindCase kindCases[] = {
     {"lines between blocks are not reported", "# a note\nmesh\nbegin\nend\nstray\nENDWORLD\n", {}},
 };
 
-class UnbuiltKinds : public ObjectGLTest, public ::testing::WithParamInterface<KindCase> {
+class KindBlocks : public ObjectGLTest, public ::testing::WithParamInterface<KindCase> {
 protected:
     void SetUp() override
     {
@@ -50,13 +49,13 @@ protected:
     }
 };
 
-TEST_P(UnbuiltKinds, ReportLinesNoKeywordMatches)
+TEST_P(KindBlocks, ReportLinesNoKeywordMatches)
 {
     read(GetParam().text);
     EXPECT_EQ(reported, GetParam().reported);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UnbuiltKinds, ::testing::ValuesIn(kindCases),
+INSTANTIATE_TEST_SUITE_P(Cases, KindBlocks, ::testing::ValuesIn(kindCases),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
