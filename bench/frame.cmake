@@ -1,8 +1,9 @@
 # frame_bench: the show drawn offscreen at 1280 x 720 in each world of a data.ssd, on OSMesa; frames per
 # second, CPU time per frame and peak memory. Prints figures only.
-# Run: frame_bench [archive [frames [world]]] (default: the data.ssd the build packs, 600 frames, every
-# world), or the run_frame_bench target.
-add_executable(frame_bench ${CMAKE_CURRENT_LIST_DIR}/frame_bench.cpp)
+# Run: frame_bench [--without KIND]... [archive [frames [world]]] (default: the data.ssd the build
+# packs, 600 frames, every world), or the run_frame_bench target. --without takes every object of a
+# kind out (sphere billboard flare flame mesh ps dust), to see what the kind costs.
+add_executable(frame_bench ${CMAKE_CURRENT_LIST_DIR}/frame_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/kind_filter.cpp)
 target_link_libraries(frame_bench PRIVATE vantrelle_offscreen_show)
 target_compile_definitions(frame_bench PRIVATE VANTRELLE_DEFAULT_ARCHIVE="${CMAKE_BINARY_DIR}/data.ssd")
 add_custom_target(run_frame_bench COMMAND frame_bench DEPENDS frame_bench VERBATIM)

@@ -1,6 +1,7 @@
 // Draws the show offscreen for a fixed number of frames in each world, starting at the world's
 // first scene script, and prints the frame rate, the CPU time per frame and the process's peak
 // memory. The frames step 1/60 s of scene time each, whatever the drawing takes.
+#include "kind_filter.h"
 #include "offscreen_show.h"
 #include "scene_listing.h"
 
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,11 +61,21 @@ void benchWorld(World& world, const std::string& scene, int frames)
 
 int main(int argc, char** argv)
 {
-    const char* archive = argc > 1 ? argv[1] : VANTRELLE_DEFAULT_ARCHIVE;
-    const int frames = argc > 2 ? std::atoi(argv[2]) : 600;
-    const std::string onlyWorld = argc > 3 ? argv[3] : "";
-    if (frames <= 0 || argc > 4) {
-        std::fprintf(stderr, "usage: frame_bench [archive [frames [world]]]\n");
+    std::vector<std::string> positional;
+    std::vector<std::string> without;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--without" && i + 1 < argc && knownKind(argv[i + 1]))
+            without.push_back(argv[++i]);
+        else
+            positional.push_back(argv[i]);
+    }
+    const std::string archiveName = positional.size() > 0 ? positional[0] : VANTRELLE_DEFAULT_ARCHIVE;
+    const char* archive = archiveName.c_str();
+    const int frames = positional.size() > 1 ? std::atoi(positional[1].c_str()) : 600;
+    const std::string onlyWorld = positional.size() > 2 ? positional[2] : "";
+    if (frames <= 0 || positional.size() > 3) {
+        std::fprintf(stderr, "usage: frame_bench [--without KIND]... [archive [frames [world]]]\n"
+                             "KIND: sphere billboard flare flame mesh ps dust\n");
         return 2;
     }
     keepLogOutOfCurrentFolder();
@@ -82,8 +94,12 @@ int main(int argc, char** argv)
     }
     const double loadStart = cpuSeconds();
     OffscreenShow::loadContent();
+    for (const std::string& kind : without)
+        removeKind(kind);
     std::printf("archive %s; %d frames a world at %d x %d; loading %.2f s CPU, peak %.1f MB\n", archive, frames,
                 width, height, cpuSeconds() - loadStart, peakMegabytes());
+    for (const std::string& kind : without)
+        std::printf("without: %s\n", kind.c_str());
     if (worldCatalogue.empty())
         std::printf("no worlds in the archive\n");
     for (const auto& world : worldCatalogue) {

@@ -16,13 +16,29 @@ SquareCorners squareCorners(const ViewerAxes& axes, float half)
     return {{half * (-r - u), half * (r - u), half * (u - r), half * (r + u)}};
 }
 
+namespace {
+
+constexpr float texture[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+
+}  // namespace
+
 void drawSquare(const SquareCorners& square)
 {
-    static constexpr float texture[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
     glBegin(GL_TRIANGLE_STRIP);
     for (int i = 0; i < 4; ++i) {
         glTexCoord2f(texture[i][0], texture[i][1]);
         glVertex3f(square.corner[i].x, square.corner[i].y, square.corner[i].z);
     }
     glEnd();
+}
+
+void addSquareTriangles(const SquareCorners& square, const Vec3& centre)
+{
+    // The strip's triangles 0 1 2 and 2 1 3, wound as the strip draws them.
+    static constexpr int order[6] = {0, 1, 2, 2, 1, 3};
+    for (int i : order) {
+        const Vec3 corner = centre + square.corner[i];
+        glTexCoord2f(texture[i][0], texture[i][1]);
+        glVertex3f(corner.x, corner.y, corner.z);
+    }
 }

@@ -19,3 +19,7 @@ SquareCorners squareCorners(const ViewerAxes& axes, float half);
 
 // Texture coordinates (0, 0), (1, 0), (0, 1), (1, 1) in corner order.
 void drawSquare(const SquareCorners& square);
+
+// The same square around centre as the two triangles of that strip, inside a GL_TRIANGLES batch
+// the caller has begun.
+void addSquareTriangles(const SquareCorners& square, const Vec3& centre);

@@ -128,7 +128,9 @@ void ParticleSystem::render(const Camera& camera)
     }
 }
 
-// The specks move once per drawn frame, so they stand still while the dust is not drawn.
+// The specks move once per drawn frame, so they stand still while the dust is not drawn. All of
+// them go in one batch of triangles placed on the CPU: a draw call per speck (its own matrix and
+// strip) costs a software renderer more than the whole picture of them.
 void ParticleSystem::renderDust(const Camera& camera)
 {
     glDisable(GL_DEPTH_TEST);
@@ -136,20 +138,19 @@ void ParticleSystem::renderDust(const Camera& camera)
     useTextureOf(*this);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     const SquareCorners square = squareCorners(viewerAxes(), size);
+    glBegin(GL_TRIANGLES);
     for (size_t i = 0; i < positions.size(); ++i) {
         Vec3& p = positions[i];
-        glPushMatrix();
-        glTranslatef(p.x, p.y, p.z);
         const float e = easeCurve((length(p - camera.position) - 40.0f) / 110.0f, 0.2f, 0.2f);
         glColor4f(1.0f - e, 1.0f - e, 1.0f - e, 0.8f);
-        drawSquare(square);
-        glPopMatrix();
+        addSquareTriangles(square, p);
         p += velocities[i];
         velocities[i] += accelerations[i];
         const float moved = length(p - camera.position);
         if (moved > farthest || moved < nearest)
             recycle(p, velocities[i], accelerations[i], camera.position);
     }
+    glEnd();
     glDepthMask(GL_TRUE);
     glEnable(GL_LIGHTING);
     glEnable(GL_DEPTH_TEST);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_bytes.h"
 #include "content/sphere_mesh.h"
 
 namespace {
@@ -12,13 +13,6 @@ namespace {
 // 64 x 32 segments keep the outline round even when a planet fills the screen.
 constexpr int kSlices = 64;
 constexpr int kStacks = 32;
-
-bool writeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
-}
 
 } // namespace
 
@@ -30,8 +24,9 @@ int main(int argc, char** argv) {
     std::string folder = argv[1];
     auto sphere = content::serializeMesh(content::makeSphere(kSlices, kStacks, content::Facing::Outward));
     auto dome = content::serializeMesh(content::makeSphere(kSlices, kStacks, content::Facing::Inward));
-    if (!writeFile(folder + "/sphere.dat", sphere) || !writeFile(folder + "/env.dat", dome)) {
-        std::fprintf(stderr, "make_meshes: cannot write into %s\n", folder.c_str());
+    std::string reason;
+    if (!writeWholeFile(folder + "/sphere.dat", sphere, reason) || !writeWholeFile(folder + "/env.dat", dome, reason)) {
+        std::fprintf(stderr, "make_meshes: cannot write into %s: %s\n", folder.c_str(), reason.c_str());
         return 1;
     }
     return 0;

@@ -5,19 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "common/file_bytes.h"
 #include "content/ship_models.h"
 #include "content/ship_textures.h"
-
-namespace {
-
-bool writeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -32,8 +22,9 @@ int main(int argc, char** argv) {
     for (Model model : {Model{"fighter.dat", content::makeFighter}, Model{"freighter.dat", content::makeFreighter},
                         Model{"station.dat", content::makeStation}, Model{"station_core.dat", content::makeStationCore}}) {
         std::string path = folder + "/meshes/" + model.file;
-        if (!writeFile(path, content::serializeMesh(model.make()))) {
-            std::fprintf(stderr, "make_ships: cannot write %s\n", path.c_str());
+        std::string reason;
+        if (!writeWholeFile(path, content::serializeMesh(model.make()), reason)) {
+            std::fprintf(stderr, "make_ships: cannot write %s: %s\n", path.c_str(), reason.c_str());
             return 1;
         }
     }

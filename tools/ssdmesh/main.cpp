@@ -1,6 +1,6 @@
 // ssdmesh import IN.obj OUT.dat | ssdmesh info FILE.dat: makes the program's mesh files from
 // Wavefront OBJ models and tells what a mesh file holds.
-#include "file_bytes.h"
+#include "common/file_bytes.h"
 #include "mesh_builder.h"
 #include "mesh_report.h"
 #include "obj_reader.h"
