@@ -63,9 +63,12 @@ int main(int argc, char** argv)
 {
     std::vector<std::string> positional;
     std::vector<std::string> without;
+    bool everyScene = false;
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--without" && i + 1 < argc && knownKind(argv[i + 1]))
             without.push_back(argv[++i]);
+        else if (std::string(argv[i]) == "--every-scene")
+            everyScene = true;
         else
             positional.push_back(argv[i]);
     }
@@ -74,7 +77,7 @@ int main(int argc, char** argv)
     const int frames = positional.size() > 1 ? std::atoi(positional[1].c_str()) : 600;
     const std::string onlyWorld = positional.size() > 2 ? positional[2] : "";
     if (frames <= 0 || positional.size() > 3) {
-        std::fprintf(stderr, "usage: frame_bench [--without KIND]... [archive [frames [world]]]\n"
+        std::fprintf(stderr, "usage: frame_bench [--every-scene] [--without KIND]... [archive [frames [world]]]\n"
                              "KIND: sphere billboard flare flame mesh ps dust\n");
         return 2;
     }
@@ -108,8 +111,11 @@ int main(int argc, char** argv)
         const std::vector<std::string> scenes = sceneScriptsOf(entries, world->sceneDir);
         if (scenes.empty())
             std::printf("%-22s no scene scripts\n", world->name);
-        else
+        else if (!everyScene)
             benchWorld(*world, scenes.front(), frames);
+        else
+            for (const std::string& scene : scenes)
+                benchWorld(*world, scene, frames);
     }
     return 0;
 }

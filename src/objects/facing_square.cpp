@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+
 ViewerAxes viewerAxes()
 {
     GLfloat m[16];
@@ -41,4 +43,21 @@ void addSquareTriangles(const SquareCorners& square, const Vec3& centre)
         glTexCoord2f(texture[i][0], texture[i][1]);
         glVertex3f(corner.x, corner.y, corner.z);
     }
+}
+
+SquareCorners turnedSquare(const SquareCorners& square, const Vec3& axis, float degrees)
+{
+    const float len = length(axis);
+    if (len == 0.0f)
+        return square;
+    const Vec3 k = axis * (1.0f / len);
+    const float radians = degrees * 3.14159265358979f / 180.0f;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    SquareCorners turned;
+    for (int i = 0; i < 4; ++i) {
+        const Vec3& v = square.corner[i];
+        turned.corner[i] = v * c + cross(k, v) * s + k * (dot(k, v) * (1.0f - c));
+    }
+    return turned;
 }

@@ -20,6 +20,9 @@ SquareCorners squareCorners(const ViewerAxes& axes, float half);
 // Texture coordinates (0, 0), (1, 0), (0, 1), (1, 1) in corner order.
 void drawSquare(const SquareCorners& square);
 
+// The square turned by degrees about axis, as glRotatef would turn it.
+SquareCorners turnedSquare(const SquareCorners& square, const Vec3& axis, float degrees);
+
 // The same square around centre as the two triangles of that strip, inside a GL_TRIANGLES batch
 // the caller has begun.
 void addSquareTriangles(const SquareCorners& square, const Vec3& centre);

@@ -70,14 +70,11 @@ void endSprites()
     glEnable(GL_ALPHA_TEST);
 }
 
-void drawSpinning(const Vec3& at, float spin, const Vec3& normal, float alpha, const SquareCorners& square)
+// One sprite of a batch the caller has begun, turned by spin degrees in the screen plane.
+void addSpinning(const Vec3& at, float spin, const Vec3& normal, float alpha, const SquareCorners& square)
 {
-    glPushMatrix();
-    glTranslatef(at.x, at.y, at.z);
-    glRotatef(spin, normal.x, normal.y, normal.z);
     glColor4f(1.0f, 1.0f, 1.0f, alpha);
-    drawSquare(square);
-    glPopMatrix();
+    addSquareTriangles(turnedSquare(square, normal, spin), at);
 }
 
 }  // namespace
@@ -157,7 +154,8 @@ void ParticleSystem::renderDust(const Camera& camera)
 }
 
 // Evenly spaced from point1 (clear) toward point2 (nearly opaque), each sprite spun ahead of the
-// one before; the row turns ten times per period.
+// one before; the row turns ten times per period. Sprites are placed and turned on the CPU and go
+// in one batch, as the dust does.
 void ParticleSystem::renderLine()
 {
     beginSprites(*this);
@@ -165,11 +163,13 @@ void ParticleSystem::renderLine()
     const Vec3 normal = cross(axes.right, axes.up);
     const SquareCorners square = squareCorners(axes, size);
     const float f = cycleFraction();
+    glBegin(GL_TRIANGLES);
     for (int32_t i = 0; i < count; ++i) {
         const float k = float(i) / float(count);
         angle = 360.0f * 5.0f * f + 360.0f * 5.0f * (k + f);
-        drawSpinning(point1 + (point2 - point1) * k, angle, normal, k, square);
+        addSpinning(point1 + (point2 - point1) * k, angle, normal, k, square);
     }
+    glEnd();
     endSprites();
 }
 
@@ -182,14 +182,16 @@ void ParticleSystem::renderCircle()
     const Vec3 normal = cross(axes.right, axes.up);
     const SquareCorners square = squareCorners(axes, size);
     const float f = cycleFraction();
+    glBegin(GL_TRIANGLES);
     for (int32_t i = 0; i < count; ++i) {
         const float g = float(i) / float(count) + f;
         angle = 360.0f * g;
         const float spin = spinOffset + 360.0f * 5.0f * f + 360.0f * 3.0f * g;
         Vec3 p = point1;
         rotateAboutPoint(p, right, point2, angle);
-        drawSpinning(p, spin, normal, 0.15f, square);
+        addSpinning(p, spin, normal, 0.15f, square);
     }
+    glEnd();
     endSprites();
 }
 
