@@ -70,6 +70,27 @@ void endSprites()
     glEnable(GL_ALPHA_TEST);
 }
 
+// A row's or ring's sprites: facing the viewer, turned about the axis toward the viewer.
+struct SpriteBatch {
+    Vec3 normal;
+    SquareCorners square;
+};
+
+SpriteBatch beginSpriteBatch(const ParticleSystem& system)
+{
+    beginSprites(system);
+    const ViewerAxes axes = viewerAxes();
+    SpriteBatch batch{cross(axes.right, axes.up), squareCorners(axes, system.size)};
+    glBegin(GL_TRIANGLES);
+    return batch;
+}
+
+void endSpriteBatch()
+{
+    glEnd();
+    endSprites();
+}
+
 // One sprite of a batch the caller has begun, turned by spin degrees in the screen plane.
 void addSpinning(const Vec3& at, float spin, const Vec3& normal, float alpha, const SquareCorners& square)
 {
@@ -158,41 +179,31 @@ void ParticleSystem::renderDust(const Camera& camera)
 // in one batch, as the dust does.
 void ParticleSystem::renderLine()
 {
-    beginSprites(*this);
-    const ViewerAxes axes = viewerAxes();
-    const Vec3 normal = cross(axes.right, axes.up);
-    const SquareCorners square = squareCorners(axes, size);
+    const SpriteBatch batch = beginSpriteBatch(*this);
     const float f = cycleFraction();
-    glBegin(GL_TRIANGLES);
     for (int32_t i = 0; i < count; ++i) {
         const float k = float(i) / float(count);
         angle = 360.0f * 5.0f * f + 360.0f * 5.0f * (k + f);
-        addSpinning(point1 + (point2 - point1) * k, angle, normal, k, square);
+        addSpinning(point1 + (point2 - point1) * k, angle, batch.normal, k, batch.square);
     }
-    glEnd();
-    endSprites();
+    endSpriteBatch();
 }
 
 // Evenly spaced round the circle point1 describes about the axis through point2, once round per
 // period, every sprite spinning as it goes.
 void ParticleSystem::renderCircle()
 {
-    beginSprites(*this);
-    const ViewerAxes axes = viewerAxes();
-    const Vec3 normal = cross(axes.right, axes.up);
-    const SquareCorners square = squareCorners(axes, size);
+    const SpriteBatch batch = beginSpriteBatch(*this);
     const float f = cycleFraction();
-    glBegin(GL_TRIANGLES);
     for (int32_t i = 0; i < count; ++i) {
         const float g = float(i) / float(count) + f;
         angle = 360.0f * g;
         const float spin = spinOffset + 360.0f * 5.0f * f + 360.0f * 3.0f * g;
         Vec3 p = point1;
         rotateAboutPoint(p, right, point2, angle);
-        addSpinning(p, spin, normal, 0.15f, square);
+        addSpinning(p, spin, batch.normal, 0.15f, batch.square);
     }
-    glEnd();
-    endSprites();
+    endSpriteBatch();
 }
 
 void readParticleBlock(ScriptLines& lines, ObjectList& list)
