@@ -18,5 +18,6 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 
 if [ -x "$here/scripts/fuzz.sh" ]; then
   echo "== fuzz"
-  "$here/scripts/fuzz.sh"
+  # Forty seconds a target keeps the whole run well inside CI's half hour.
+  FUZZ_SECONDS=${FUZZ_SECONDS:-40} "$here/scripts/fuzz.sh"
 fi
