@@ -65,7 +65,7 @@ int main(int argc, char** argv)
     std::vector<std::string> without;
     bool everyScene = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) == "--without" && i + 1 < argc && knownKind(argv[i + 1]))
+        if (std::string(argv[i]) == "--without" && i + 1 < argc)
             without.push_back(argv[++i]);
         else if (std::string(argv[i]) == "--every-scene")
             everyScene = true;
@@ -77,8 +77,8 @@ int main(int argc, char** argv)
     const int frames = positional.size() > 1 ? std::atoi(positional[1].c_str()) : 600;
     const std::string onlyWorld = positional.size() > 2 ? positional[2] : "";
     if (frames <= 0 || positional.size() > 3) {
-        std::fprintf(stderr, "usage: frame_bench [--every-scene] [--without KIND]... [archive [frames [world]]]\n"
-                             "KIND: sphere billboard flare flame mesh ps dust\n");
+        std::fprintf(stderr, "usage: frame_bench [--every-scene] [--without KIND|NAME]... [archive [frames [world]]]\n"
+                             "KIND: sphere billboard flare flame mesh ps dust; NAME: an object's name\n");
         return 2;
     }
     keepLogOutOfCurrentFolder();
@@ -98,7 +98,7 @@ int main(int argc, char** argv)
     const double loadStart = cpuSeconds();
     OffscreenShow::loadContent();
     for (const std::string& kind : without)
-        removeKind(kind);
+        removeKindOrName(kind);
     std::printf("archive %s; %d frames a world at %d x %d; loading %.2f s CPU, peak %.1f MB\n", archive, frames,
                 width, height, cpuSeconds() - loadStart, peakMegabytes());
     for (const std::string& kind : without)

@@ -41,23 +41,26 @@ const NamedKind* find(const std::string& name)
 
 }  // namespace
 
-bool knownKind(const std::string& kind) { return find(kind) != nullptr; }
+template <typename Test>
+void removeEverywhere(Test test)
+{
+    // A parent that is taken out stays alive in the object store, so riders keep a valid pointer.
+    dynamicObjects.remove_if(test);
+    for (auto& world : worldCatalogue)
+        world->objects.remove_if(test);
+    for (auto& environment : environmentList) {
+        environment->firstPass.remove_if(test);
+        environment->postPass.remove_if(test);
+    }
+}
 
-void removeKind(const std::string& name)
+void removeKindOrName(const std::string& name)
 {
     const NamedKind* kind = find(name);
     if (!kind)
-        return;
-    if (!kind->test) {
+        removeEverywhere([&name](const SceneObject* object) { return name == object->name; });
+    else if (!kind->test)
         dustField.mode = ParticleMode::None;
-        return;
-    }
-    // A parent that is taken out stays alive in the object store, so riders keep a valid pointer.
-    dynamicObjects.remove_if(kind->test);
-    for (auto& world : worldCatalogue)
-        world->objects.remove_if(kind->test);
-    for (auto& environment : environmentList) {
-        environment->firstPass.remove_if(kind->test);
-        environment->postPass.remove_if(kind->test);
-    }
+    else
+        removeEverywhere(kind->test);
 }

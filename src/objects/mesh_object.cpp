@@ -5,6 +5,7 @@
 #include "core/scene_clock.h"
 #include "objects/block_reader.h"
 #include "objects/kind_readers.h"
+#include "objects/view_culling.h"
 #include "resources/mesh_geometry.h"
 
 #include <memory>
@@ -110,9 +111,9 @@ private:
 };
 
 // List 0 is no list: a mesh read before any geometry draws nothing, without a GL error.
-void drawGeometry(GLuint list)
+void drawGeometry(GLuint list, float radius)
 {
-    if (list != 0)
+    if (list != 0 && !outsideView(radius))
         glCallList(list);
 }
 
@@ -204,9 +205,9 @@ void MeshObject::render(const Camera&)
         setUpDetailUnit();
     if (metal) {
         MetalLight highlight;
-        drawGeometry(displayList);
+        drawGeometry(displayList, meshRadius);
     } else {
-        drawGeometry(displayList);
+        drawGeometry(displayList, meshRadius);
     }
     glEnable(GL_ALPHA_TEST);
     glEnable(GL_BLEND);
@@ -229,5 +230,6 @@ void readMeshBlock(ScriptLines& lines, ObjectList& list)
     readBlockBody<MeshReading>(lines, meshKeywords, reading);
     // The geometry of the last "geometry" line read, in this file or an earlier one.
     mesh->displayList = currentGeometry.displayList;
+    mesh->meshRadius = currentGeometry.radius;
     appendObject(list, keepObject(std::move(mesh)));
 }

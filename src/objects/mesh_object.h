@@ -20,6 +20,7 @@ public:
     void update(double seconds) override;
 
     GLuint displayList = 0;
+    float meshRadius = 0.0f;  // of the geometry behind displayList
     float orientAngle = 0.0f;
     float scale = 1.0f;
     float tiling = 4.0f;  // repeats of the detail map across the model's texture coordinates

@@ -4,6 +4,7 @@
 #include "objects/camera.h"
 #include "objects/kind_readers.h"
 #include "objects/own_projection.h"
+#include "objects/view_culling.h"
 #include "resources/mesh_geometry.h"
 
 #include <memory>
@@ -21,8 +22,12 @@ constexpr KeywordRow<Sphere> sphereKeywords[] = {
          s.env = true;
          s.spinStep = 0.0f;
          s.displayList = envGeometry.displayList;
+         s.meshRadius = envGeometry.radius;
      }},
-    {"geo", nullptr, [](Sphere& s, const PatternValues&) { s.displayList = sphereGeometry.displayList; }},
+    {"geo", nullptr, [](Sphere& s, const PatternValues&) {
+         s.displayList = sphereGeometry.displayList;
+         s.meshRadius = sphereGeometry.radius;
+     }},
     {"light", nullptr, [](Sphere& s, const PatternValues&) { s.light = true; }},
     {"texture", "texture %s",
      [](Sphere& s, const PatternValues& v) {
@@ -65,6 +70,7 @@ Sphere::Sphere()
 {
     position = {0, 0, 0};
     displayList = sphereGeometry.displayList;
+    meshRadius = sphereGeometry.radius;
 }
 
 void Sphere::update(double)
@@ -107,7 +113,9 @@ void Sphere::render(const Camera& camera)
         glColor3f(1.0f, 1.0f, 1.0f);
     }
     glScalef(radius, radius, radius);
-    glCallList(displayList);
+    // The dome surrounds the eye; anything else may lie wholly off screen.
+    if (env || !outsideView(meshRadius))
+        glCallList(displayList);
     glDisable(GL_COLOR_MATERIAL);
     glEnable(GL_BLEND);
     if (env) {

@@ -17,6 +17,7 @@ public:
 
     Vec3 spinAxis{0, 1, 0};
     GLuint displayList = 0;
+    float meshRadius = 0.0f;  // of the geometry behind displayList
     float spinAngle = 0.0f;
     float spinStep = 0.2f;
     float radius = 5.0f;

@@ -1,6 +1,7 @@
 #include "resources/mesh_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -108,3 +109,13 @@ MeshData parseMesh(const uint8_t* data, size_t size)
     return mesh;
 }
 
+float boundingRadius(const MeshData& mesh)
+{
+    float farthest = 0.0f;
+    for (const MeshTriangle& triangle : mesh.triangles)
+        for (uint32_t index : triangle.vertex) {
+            const auto& p = mesh.vertices[index];
+            farthest = std::max(farthest, std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]));
+        }
+    return farthest;
+}

@@ -23,3 +23,6 @@ struct MeshData {
 // Reads a mesh file's bytes. Only vertices, coordinates and triangles that lie wholly inside the
 // data are kept, whatever the counts claim; triangles with indices out of range are dropped.
 MeshData parseMesh(const uint8_t* data, size_t size);
+
+// The distance from the model origin to the farthest corner of any kept triangle; 0 for none.
+float boundingRadius(const MeshData& mesh);

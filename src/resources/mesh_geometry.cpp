@@ -57,6 +57,7 @@ bool loadGeometry(MeshGeometry& holder, const char* fileName)
     compileMesh(list, mesh);
     glFinish();
     holder.displayList = list;
+    holder.radius = boundingRadius(mesh);
     logDone();
     return true;
 }

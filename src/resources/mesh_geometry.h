@@ -7,6 +7,7 @@
 // A slot holding the display list of one loaded file; 0 draws nothing.
 struct MeshGeometry {
     GLuint displayList = 0;
+    float radius = 0.0f;  // boundingRadius of the file, so that drawers can skip unseen copies
 };
 
 // The program-wide slots the object-file reader loads into.

@@ -30,6 +30,16 @@ TEST(MeshParse, ReadsTheUnitTriangleFile)
     EXPECT_EQ(mesh.triangles[0].normal[2], (std::array<float, 3>{0, 0, 1}));
 }
 
+// Only corners of kept triangles count: a far vertex no triangle uses does not widen the bound.
+TEST(MeshParse, BoundingRadiusReachesTheFarthestUsedCorner)
+{
+    MeshRecipe recipe = unitTriangleRecipe();
+    recipe.vertices.push_back({100, 0, 0});
+    recipe.vertices[2] = {0, -3, 4};
+    EXPECT_FLOAT_EQ(boundingRadius(parsed(makeMeshFile(recipe))), 5.0f);
+    EXPECT_EQ(boundingRadius(parsed(makeMeshFile(MeshRecipe{}))), 0.0f);
+}
+
 TEST(MeshParse, DropsTrianglesWithIndicesOutOfRange)
 {
     MeshRecipe recipe = unitTriangleRecipe();
@@ -198,6 +208,7 @@ TEST_F(MeshLoad, StoresANewListInTheSlotAndLogsDone)
     EXPECT_EQ(log.text(), "Load mesh <meshes\\tri.dat> ...done\n");
     ASSERT_NE(slot.displayList, 0u);
     EXPECT_EQ(trianglesDrawnBy(slot.displayList), 1u);
+    EXPECT_FLOAT_EQ(slot.radius, 1.0f);
 }
 
 TEST_F(MeshLoad, TheSameFileTwiceGivesTwoListsAndTheFirstStaysCallable)

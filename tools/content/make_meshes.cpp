@@ -11,8 +11,8 @@
 namespace {
 
 // 64 x 32 segments keep the outline round even when a planet fills the screen.
-constexpr int kSlices = 64;
-constexpr int kStacks = 32;
+constexpr int kSlices = 48;
+constexpr int kStacks = 24;
 
 } // namespace
 
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     }
     std::string folder = argv[1];
     auto sphere = content::serializeMesh(content::makeSphere(kSlices, kStacks, content::Facing::Outward));
-    auto dome = content::serializeMesh(content::makeSphere(kSlices, kStacks, content::Facing::Inward));
+    auto dome = content::serializeMesh(content::makeSphere(32, 16, content::Facing::Inward));
     std::string reason;
     if (!writeWholeFile(folder + "/sphere.dat", sphere, reason) || !writeWholeFile(folder + "/env.dat", dome, reason)) {
         std::fprintf(stderr, "make_meshes: cannot write into %s: %s\n", folder.c_str(), reason.c_str());
