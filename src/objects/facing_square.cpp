@@ -1,8 +1,8 @@
 #include "objects/facing_square.h"
 
-#include <GL/gl.h>
+#include "core/math_ops.h"
 
-#include <cmath>
+#include <GL/gl.h>
 
 ViewerAxes viewerAxes()
 {
@@ -47,17 +47,9 @@ void addSquareTriangles(const SquareCorners& square, const Vec3& centre)
 
 SquareCorners turnedSquare(const SquareCorners& square, const Vec3& axis, float degrees)
 {
-    const float len = length(axis);
-    if (len == 0.0f)
-        return square;
-    const Vec3 k = axis * (1.0f / len);
-    const float radians = degrees * 3.14159265358979f / 180.0f;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
-    SquareCorners turned;
-    for (int i = 0; i < 4; ++i) {
-        const Vec3& v = square.corner[i];
-        turned.corner[i] = v * c + cross(k, v) * s + k * (dot(k, v) * (1.0f - c));
-    }
+    // rotateAboutPoint turns against glRotatef's sense.
+    SquareCorners turned = square;
+    for (Vec3& corner : turned.corner)
+        rotateAboutPoint(corner, axis, {0, 0, 0}, -degrees);
     return turned;
 }

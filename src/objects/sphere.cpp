@@ -21,13 +21,9 @@ constexpr KeywordRow<Sphere> sphereKeywords[] = {
      [](Sphere& s, const PatternValues&) {
          s.env = true;
          s.spinStep = 0.0f;
-         s.displayList = envGeometry.displayList;
-         s.meshRadius = envGeometry.radius;
+         s.useGeometry(envGeometry);
      }},
-    {"geo", nullptr, [](Sphere& s, const PatternValues&) {
-         s.displayList = sphereGeometry.displayList;
-         s.meshRadius = sphereGeometry.radius;
-     }},
+    {"geo", nullptr, [](Sphere& s, const PatternValues&) { s.useGeometry(sphereGeometry); }},
     {"light", nullptr, [](Sphere& s, const PatternValues&) { s.light = true; }},
     {"texture", "texture %s",
      [](Sphere& s, const PatternValues& v) {
@@ -69,8 +65,13 @@ void resetTextureMatrix()
 Sphere::Sphere()
 {
     position = {0, 0, 0};
-    displayList = sphereGeometry.displayList;
-    meshRadius = sphereGeometry.radius;
+    useGeometry(sphereGeometry);
+}
+
+void Sphere::useGeometry(const MeshGeometry& geometry)
+{
+    displayList = geometry.displayList;
+    meshRadius = geometry.radius;
 }
 
 void Sphere::update(double)

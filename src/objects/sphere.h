@@ -3,6 +3,7 @@
 // frame: a planet or moon, or with "env" a sky dome around the camera behind everything else.
 #include "core/vec3.h"
 #include "objects/scene_object.h"
+#include "resources/mesh_geometry.h"
 
 #include <GL/gl.h>
 
@@ -12,6 +13,8 @@ public:
     Sphere();
 
     void render(const Camera& camera) override;
+    // Draws geometry's list from now on, bounded by its radius.
+    void useGeometry(const MeshGeometry& geometry);
     // One spin step per drawn frame, whatever the frame lasted.
     void update(double seconds) override;
 

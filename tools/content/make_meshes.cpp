@@ -10,9 +10,13 @@
 
 namespace {
 
-// 64 x 32 segments keep the outline round even when a planet fills the screen.
+// 48 x 24 segments keep a planet's outline round at half the screen's height; every triangle costs
+// a software renderer time even off screen.
 constexpr int kSlices = 48;
 constexpr int kStacks = 24;
+// A dome is seen from inside and has no outline: 32 x 16 is enough to carry its picture.
+constexpr int kDomeSlices = 32;
+constexpr int kDomeStacks = 16;
 
 } // namespace
 
@@ -23,7 +27,7 @@ int main(int argc, char** argv) {
     }
     std::string folder = argv[1];
     auto sphere = content::serializeMesh(content::makeSphere(kSlices, kStacks, content::Facing::Outward));
-    auto dome = content::serializeMesh(content::makeSphere(32, 16, content::Facing::Inward));
+    auto dome = content::serializeMesh(content::makeSphere(kDomeSlices, kDomeStacks, content::Facing::Inward));
     std::string reason;
     if (!writeWholeFile(folder + "/sphere.dat", sphere, reason) || !writeWholeFile(folder + "/env.dat", dome, reason)) {
         std::fprintf(stderr, "make_meshes: cannot write into %s: %s\n", folder.c_str(), reason.c_str());
