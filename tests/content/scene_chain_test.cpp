@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <set>
@@ -145,9 +147,47 @@ TEST_F(SceneChainTest, EveryPlanetIsReachedAndNoWorldTrapsTheShow)
     }
 }
 
+// A viewer sees a third world within two minutes of scene time from every start, with room to
+// spare for loading: that is two minutes of watching at Normal speed, one at Fastest.
+TEST_F(SceneChainTest, AThirdWorldComesWithinTwoMinutes)
+{
+    const double limit[2] = {110.0, 100.0};  // Galaxy off, on
+    for (bool galaxy : {false, true}) {
+        double latest = 0;
+        for (const Place& start : galaxyScenes())
+            for (int32_t counter = 0; counter <= 3; ++counter) {
+                std::set<std::string> worlds;
+                Place at = start;
+                int32_t c = counter;
+                double clock = 0;
+                for (bool first = true; worlds.size() < 3; first = false) {
+                    ASSERT_LT(clock, 3600.0) << "no third world from " << start.dir << start.scene;
+                    const bool shown = galaxy || !first;  // with Galaxy off the first galaxy scene is skipped
+                    if (shown)
+                        worlds.insert(worldOfDir_[at.dir]);
+                    if (worlds.size() == 3)
+                        break;
+                    Place next;
+                    int32_t after = 0;
+                    const double seconds = play(at, c, galaxy, next, after);
+                    ASSERT_GT(seconds, 0.0) << at.dir << at.scene;
+                    if (shown)
+                        clock += seconds;
+                    at = next;
+                    c = after;
+                }
+                EXPECT_LE(clock, limit[galaxy])
+                    << (galaxy ? "on " : "off ") << start.dir << start.scene << " counter " << counter;
+                latest = std::max(latest, clock);
+            }
+        std::printf("Galaxy %s: a third world at the latest after %.0f s\n", galaxy ? "on" : "off", latest);
+    }
+}
+
 TEST_F(SceneChainTest, TheShowRunsTenMinutesBeforeItRepeats)
 {
-    for (bool galaxy : {false, true})
+    for (bool galaxy : {false, true}) {
+        double shortest = 1e9;
         for (const Place& start : galaxyScenes())
             for (int32_t counter = 0; counter <= 3; ++counter) {
                 // The state that decides everything after it: the script and the counter.
@@ -170,7 +210,10 @@ TEST_F(SceneChainTest, TheShowRunsTenMinutesBeforeItRepeats)
                 }
                 const double period = clock - seenAt[{at, c}];
                 EXPECT_GE(period, 600.0) << (galaxy ? "on " : "off ") << start.dir << start.scene << " counter " << counter;
+                shortest = std::min(shortest, period);
             }
+        std::printf("Galaxy %s: the show repeats after %.0f s at the soonest\n", galaxy ? "on" : "off", shortest);
+    }
 }
 
 }  // namespace
