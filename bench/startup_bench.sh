@@ -5,7 +5,7 @@
 # The finale begins right after the music starts, so the time is taken when log.txt first shows
 # "Open audio output ...done" (polled every 5 ms); loading ends there too.
 set -u
-program=$1
+program=$(realpath "$1")  # the run below works in its own folder
 archive=$2
 runs=${3:-5}
 
