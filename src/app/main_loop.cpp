@@ -13,13 +13,7 @@ namespace {
 platform::Window* loopWindow = nullptr;
 double frameSeconds = 0.0;
 
-void recentreCursor()
-{
-    int width = 0;
-    int height = 0;
-    platform::windowClientSize(loopWindow, width, height);
-    platform::warpCursor(loopWindow, width / 2, height / 2);
-}
+void recentreCursor() { centreCursor(loopWindow); }
 
 }  // namespace
 

@@ -151,14 +151,6 @@ void loadContent(platform::Window* mainWindow)
     chooseStart();
 }
 
-void centreCursor(platform::Window* mainWindow)
-{
-    int width = 0;
-    int height = 0;
-    platform::windowClientSize(mainWindow, width, height);
-    platform::warpCursor(mainWindow, width / 2, height / 2);
-}
-
 void closeWindows(SaverApp& app, platform::Window* mainWindow, ShowWindowKind kind)
 {
     if (kind == ShowWindowKind::Host) {

@@ -22,3 +22,11 @@ void followWindowSize(const platform::Window* window)
     if (adoptWindowSize(window))
         setSceneViewport();
 }
+
+void centreCursor(platform::Window* window)
+{
+    int width = 0;
+    int height = 0;
+    platform::windowClientSize(window, width, height);
+    platform::warpCursor(window, width / 2, height / 2);
+}

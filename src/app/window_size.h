@@ -7,3 +7,5 @@
 bool adoptWindowSize(const platform::Window* window);
 // While drawing: the scene viewport follows as well.
 void followWindowSize(const platform::Window* window);
+// Puts the pointer in the middle of the window, where the mouse-exit test measures from.
+void centreCursor(platform::Window* window);

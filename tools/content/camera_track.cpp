@@ -2,6 +2,7 @@
 
 #include "content/ship_track.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -114,20 +115,27 @@ void lookQuaternion(const Point3& d, double quat[4])
     quat[3] = cz * cy;
 }
 
-std::vector<CameraKey> buildCameraKeys(const SceneRecipe& scene)
+std::vector<CameraKey> stepShots(const std::vector<Shot>& shots, double spacing,
+                                 const std::function<CameraKey(const Shot&, double, double)>& keyAt)
 {
     std::vector<CameraKey> keys;
     double start = 0;
-    for (const Shot& shot : scene.shots) {
-        const int steps = std::max(1, static_cast<int>(std::ceil(shot.seconds / scene.keySpacing - 1e-9)));
+    for (const Shot& shot : shots) {
+        const int steps = std::max(1, static_cast<int>(std::ceil(shot.seconds / spacing - 1e-9)));
         if (!keys.empty())
-            keys.pop_back();  // the shot's first key takes its place
+            keys.pop_back();
         for (int i = 0; i <= steps; ++i) {
-            keys.push_back(keyAt(scene, shot, start, static_cast<double>(i) / steps));
+            keys.push_back(keyAt(shot, start, static_cast<double>(i) / steps));
             if (keys.size() > 1)
                 keepHemisphere(keys[keys.size() - 2], keys.back());
         }
         start += shot.seconds;
     }
     return keys;
+}
+
+std::vector<CameraKey> buildCameraKeys(const SceneRecipe& scene)
+{
+    return stepShots(scene.shots, scene.keySpacing,
+                     [&](const Shot& shot, double start, double s) { return keyAt(scene, shot, start, s); });
 }

@@ -4,6 +4,7 @@
 // (column 2) stays in the vertical plane of the look, tilted no further than the look needs.
 #include "content/scene_recipe.h"
 
+#include <functional>
 #include <vector>
 
 // A key of a track: the camera's, or a ship's.
@@ -28,5 +29,11 @@ double easedFraction(double s);
 // q and -q are one rotation: turns key's to the side of previous's, which keeps the numbers readable.
 void keepHemisphere(const CameraKey& previous, CameraKey& key);
 
-// Keys of all shots in order; a shot's first key takes the place of the previous shot's last.
+// Keys along shots flown one after the other, at most `spacing` seconds apart: keyAt(shot, start, s)
+// is the key at fraction s of a shot begun `start` seconds into the scene. A shot's first key takes
+// the place of the previous shot's last.
+std::vector<CameraKey> stepShots(const std::vector<Shot>& shots, double spacing,
+                                 const std::function<CameraKey(const Shot&, double, double)>& keyAt);
+
+// Keys of all shots in order.
 std::vector<CameraKey> buildCameraKeys(const SceneRecipe& scene);

@@ -68,20 +68,9 @@ ShipPose poseOfKey(const CameraKey& key)
 
 std::vector<CameraKey> leaderKeys(const SceneRecipe& scene, const ShipPath& ship)
 {
-    std::vector<CameraKey> keys;
-    double start = 0;
-    for (const Shot& leg : ship.legs) {
-        const int steps = std::max(1, static_cast<int>(std::ceil(leg.seconds / scene.keySpacing - 1e-9)));
-        if (!keys.empty())
-            keys.pop_back();  // the leg's first key takes its place
-        for (int i = 0; i <= steps; ++i) {
-            const double s = static_cast<double>(i) / steps;
-            keys.push_back(keyOf(legPose(leg, s), start + leg.seconds * s));
-            if (keys.size() > 1)
-                keepHemisphere(keys[keys.size() - 2], keys.back());
-        }
-        start += leg.seconds;
-    }
+    std::vector<CameraKey> keys = stepShots(ship.legs, scene.keySpacing, [](const Shot& leg, double start, double s) {
+        return keyOf(legPose(leg, s), start + leg.seconds * s);
+    });
     // Waiting at the end: the curve into the path's last key swings a little past it and back, so
     // a first waiting key a key's spacing later keeps that swing short.
     const double end = sceneSeconds(scene);
